@@ -52,14 +52,15 @@ def has_seam(loop):
 
 
 def collapse_peak(rng, clips, tune):
-    """The peak of a shot, an explosion, and a dozen hits and breaks within 0.2 s, over the music."""
+    """The peak of a shot, three explosions at once and a dozen impacts in 0.3 s, over the music."""
 
     def pick(*kinds):
         return clips[rng.choice([name for name in clips if any(kind in name for kind in kinds)])]
 
     start = rng.integers(len(tune) - RATE)
-    impacts = [(0.15 + rng.uniform(0, 0.2), pick("_hit", "_break")) for _ in range(12)]
-    return peak(mix(tune[start : start + RATE, 0], pick("cannon"), (0.15, pick("tnt")), *impacts))
+    impacts = [(0.15 + rng.uniform(0, 0.3), pick("_hit", "_break")) for _ in range(12)]
+    explosions = [(0.15, pick("tnt")) for _ in range(3)]
+    return peak(mix(tune[start : start + RATE, 0], pick("cannon"), *explosions, *impacts))
 
 
 def main():

@@ -12,7 +12,7 @@ import numpy as np
 import instruments as band
 from dsp import gain, highpass, mix, reverb, rms, samples, wrap
 
-LEVEL = -36  # dBFS RMS: the music stays under even the lightest hit
+LEVEL = -37  # dBFS RMS: the music stays under even the lightest hit
 
 CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 10)}
 
