@@ -1,0 +1,7 @@
+#include "app/back_ends.h"
+
+namespace zb {
+
+void InstallBackEnds() {}
+
+}  // namespace zb

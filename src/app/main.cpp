@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+
+#include "app/launch.h"
+#include "app/program.h"
+#include "platform/engine/engine.h"
+#include "platform/storage/resources.h"
+#include "platform/window/desktop_window.h"
+
+int main(int argc, char** argv) {
+    using namespace zb;
+    CLI::App options("Knock every can, jar and crate off the tables.", "zumbleroo");
+    std::string settingsFile;
+    options.add_option("--settings", settingsFile, "A JSON file that overrides the settings it names")
+        ->type_name("FILE");
+    options.set_version_flag("--version", [] { return "Zumbleroo " + Resources::Require("version.txt"); });
+
+    return RunProgram(options, argc, argv, [&] {
+        LoadSettings(settingsFile);
+        DesktopWindow window("Zumbleroo", "icon");
+        Engine engine;
+        LaunchGame();
+        window.Run(engine);
+        return 0;
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace zb {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// RGBA with premultiplied alpha, top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture for the renderer; (0, 0) is its top left and (1, 1) its bottom right. Main thread only.
+/// No pixel is made before it is first drawn, so a run without a screen pays nothing.
+class Texture {
+public:
+    /// The SVG file data/art/`name`.svg, shared by all who ask for it. Throws FatalError if it is missing or
+    /// broken. It is rasterised as sharply as the screen needs.
+    static TexturePtr Load(const std::string& name, TextureWrap wrap = TextureWrap::Clamp);
+    /// A picture painted by code. `paint` runs before the first draw, and again after each Invalidate.
+    static TexturePtr Painted(Vec2 size, std::function<Bitmap()> paint, TextureWrap wrap = TextureWrap::Clamp,
+                              bool mipmaps = true);
+
+    /// Its natural size; for interface art, in Screen units.
+    Vec2 Size() const;
+    void Invalidate();
+};
+
+}  // namespace zb

@@ -1,0 +1,82 @@
+#include "platform/storage/settings.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/errors.h"
+#include "platform/storage/folders.h"
+
+namespace zb {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Refuse(std::string_view source, std::string_view reason) {
+    constexpr int BadSettingsExitCode = 2;
+    throw FatalError(fmt::format("{}: {}", source, reason), BadSettingsExitCode);
+}
+
+std::string ReadSettingsFile(const Path& file) {
+    try {
+        if (auto text = Files::ReadText(file)) return std::move(*text);
+    } catch (const std::system_error& error) {
+        Refuse(file.string(), error.code().message());
+    }
+    Refuse(file.string(), "the settings file is missing");
+}
+
+Json Parse(std::string_view text, std::string_view source) {
+    Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) Refuse(source, "the settings are not a well-formed JSON object");
+    return json;
+}
+
+Json& Current() {
+    static Json settings = [] {
+        const Path shipped = Folders::BuiltInData() / "settings.json";
+        return Parse(ReadSettingsFile(shipped), shipped.string());
+    }();
+    return settings;
+}
+
+void Merge(Json& known, const Json& given, const std::string& prefix, std::string_view source) {
+    for (const auto& [key, value] : given.items()) {
+        if (!known.contains(key)) Refuse(source, fmt::format("unknown setting \"{}{}\"", prefix, key));
+        Json& setting = known[key];
+        if (setting.type() != value.type())
+            Refuse(source,
+                   fmt::format("the setting \"{}{}\" must be of type {}", prefix, key, setting.type_name()));
+        if (value.is_object())
+            Merge(setting, value, prefix + key + ".", source);
+        else
+            setting = value;
+    }
+}
+
+const Json& ValueOf(std::string_view key, Json::value_t type) {
+    std::string path = "/" + std::string(key);
+    std::ranges::replace(path, '.', '/');
+    const Json::json_pointer pointer(path);
+    const Json& settings = Current();
+    if (!settings.contains(pointer) || settings[pointer].type() != type)
+        Refuse("settings.json", fmt::format("the setting \"{}\" is missing or of the wrong type", key));
+    return settings[pointer];
+}
+
+}  // namespace
+
+void Settings::OverrideFromFile(const Path& file) { Override(ReadSettingsFile(file), file.string()); }
+
+void Settings::Override(std::string_view json, std::string_view source) {
+    Merge(Current(), Parse(json, source), "", source);
+}
+
+void Settings::EnsureLoaded() { Current(); }
+
+std::string Settings::Text(std::string_view key) {
+    return ValueOf(key, Json::value_t::string).get<std::string>();
+}
+
+bool Settings::Flag(std::string_view key) { return ValueOf(key, Json::value_t::boolean).get<bool>(); }
+
+}  // namespace zb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+#include "platform/ui/rect_transform.h"
+
+namespace zb {
+
+/// Something drawn in the rectangle of its object, which must have a RectTransform.
+class Graphic : public Component, public CanvasDrawable {
+public:
+    /// Whether the pointer stops here, however transparent this is. Off, so that decoration blocks nothing.
+    bool raycastTarget = false;
+
+    RectTransform& GetRect() const { return Object().Get<RectTransform>(); }
+
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+private:
+    Color _color;
+};
+
+}  // namespace zb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/sprite.h"
+#include "platform/ui/graphic.h"
+
+namespace zb {
+
+/// The way in which a partly filled image grows.
+enum class FillDirection { Right, Up };
+
+/// A picture stretched over its rectangle, sliced if the sprite has a border; without one, plain colour.
+class Image final : public Graphic {
+public:
+    explicit Image(Sprite sprite = {}, const Color& color = White);
+
+    /// Fits an unsliced picture inside the rectangle instead of stretching it.
+    bool preserveAspect = false;
+    /// How large a sliced picture's border is drawn. It also shrinks by itself to fit a small rectangle.
+    float borderScale = 1;
+    FillDirection fillDirection = FillDirection::Right;
+
+    const Sprite& GetSprite() const;
+    void SetSprite(Sprite sprite);
+    /// The share of the picture that is shown, 1 at first.
+    float FillAmount() const;
+    void SetFillAmount(float amount);
+    /// Null for the plain look. A material's shader sees uv run over the rectangle like a texture's.
+    const MaterialPtr& GetMaterial() const;
+    void SetMaterial(MaterialPtr material);
+
+    void Draw(DrawList& list) override;
+};
+
+}  // namespace zb

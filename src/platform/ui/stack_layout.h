@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/sprite.h"
+#include "platform/ui/rect_transform.h"
+
+namespace zb {
+
+/// Lines up its object's active children by their own sizes, each centred across the line, late in every
+/// frame.
+class StackLayout final : public Component {
+public:
+    enum class Direction { Down, Right };
+
+    explicit StackLayout(Direction direction, float spacing = 0);
+
+    Insets padding;
+    /// Whether the object's rectangle takes the line's length; otherwise the line is centred in it.
+    bool fitsContent = true;
+
+    /// Brings every layout on and under `root` up to date now, innermost first.
+    static void RebuildNow(SceneObject& root);
+};
+
+}  // namespace zb

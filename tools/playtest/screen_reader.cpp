@@ -1,0 +1,1 @@
+#include "playtest/screen_reader.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/simulation.h"
+
+/// The interface as a player finds it: by what can be read and what a finger would reach.
+namespace zb::playtest {
+
+/// The text of every label that is showing, from back to front.
+std::vector<std::string> VisibleTexts();
+bool IsTextVisible(std::string_view text);
+
+/// Taps the centre of the topmost visible element with that label or object name, scrolling to it first if
+/// need be. Throws if there is none or something else covers it.
+void TapElement(Simulation& simulation, std::string_view labelOrName);
+
+}  // namespace zb::playtest
