@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zb {
+
+void BuildMenuScene();
+
+}  // namespace zb
