@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/render/draw_list.h"
 #include "platform/ui/rect_transform.h"
 
@@ -13,6 +16,16 @@ public:
     static Canvas& AddTo(SceneObject& object, int sortingOrder);
     /// The same on a new top object.
     static Canvas& Create(std::string name, int sortingOrder);
+
+    /// What the groups and clips on and above an object do to it.
+    struct Surroundings {
+        float alpha = 1;
+        std::optional<Rect> clip;
+    };
+    using Visitor = std::function<void(SceneObject&, const Surroundings&)>;
+
+    /// Visits the active objects of every enabled canvas, from back to front.
+    static void VisitAll(const Visitor& visit);
 
     void DrawOverlay(DrawList& list) override;
 };

@@ -18,8 +18,15 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
+protected:
+    /// The colour, faded by the canvas groups above. Valid while drawing.
+    Color DrawColor() const { return _color.WithAlpha(_color.a * _groupAlpha); }
+
 private:
+    friend class Canvas;
+
     Color _color;
+    float _groupAlpha = 1;
 };
 
 }  // namespace zb

@@ -19,16 +19,23 @@ public:
     float borderScale = 1;
     FillDirection fillDirection = FillDirection::Right;
 
-    const Sprite& GetSprite() const;
-    void SetSprite(Sprite sprite);
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
     /// The share of the picture that is shown, 1 at first.
-    float FillAmount() const;
-    void SetFillAmount(float amount);
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     /// Null for the plain look. A material's shader sees uv run over the rectangle like a texture's.
-    const MaterialPtr& GetMaterial() const;
-    void SetMaterial(MaterialPtr material);
+    const MaterialPtr& GetMaterial() const { return _material; }
+    void SetMaterial(MaterialPtr material) { _material = std::move(material); }
 
     void Draw(DrawList& list) override;
+
+private:
+    Rect PictureRect() const;
+
+    Sprite _sprite;
+    MaterialPtr _material;
+    float _fillAmount = 1;
 };
 
 }  // namespace zb

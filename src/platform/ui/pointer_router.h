@@ -7,6 +7,7 @@
 namespace zb {
 
 class Graphic;
+class SceneObject;
 
 struct PointerEvent {
     Vec2 position;  ///< In Screen units.
@@ -31,6 +32,8 @@ class PointerRouter {
 public:
     /// Every raycast target at a point of the screen, topmost first.
     static std::vector<Graphic*> Raycast(Vec2 screenPoint);
+    /// The object whose handlers a press at that point would reach, or null.
+    static SceneObject* ReceiverAt(Vec2 screenPoint);
     /// Called by the engine, once a frame: turns Input into notices.
     static void Route();
 };

@@ -21,9 +21,9 @@ public:
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     /// The size beyond the space between the anchors; with both anchors in one place, the size itself.
-    Vec2 SizeDelta() const;
+    Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 size);
-    Vec2 Pivot() const;
+    Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Vec2 both) { SetAnchors(both, both); }
@@ -34,7 +34,22 @@ public:
     /// The box around it on the screen.
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
+    Vec2 LocalToScreen(Vec2 localPoint) const { return Vec2(Object().TransformPoint(Vec3(localPoint, 0))); }
+    /// False while the object is scaled to nothing.
     bool ContainsScreenPoint(Vec2 screenPoint) const;
+
+private:
+    Rect ParentRect() const;
+    Rect RectWithin(const Rect& parent) const;
+    Vec2 AnchorPointWithin(const Rect& parent) const;
+    template <class Change>
+    void Reshape(Change change);
+    void MoveChildrenAlong(const Rect& before, const Rect& after);
+
+    Vec2 _anchorMin{0.5f};
+    Vec2 _anchorMax{0.5f};
+    Vec2 _pivot{0.5f};
+    Vec2 _sizeDelta{0};
 };
 
 }  // namespace zb
