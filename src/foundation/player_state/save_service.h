@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/scene/routine.h"
+#include "platform/storage/files.h"
+
+namespace zb {
+
+class SaveData;
+class SaveHelper;
+
+/// How soon a change reaches the file.
+enum class SaveBehaviour {
+    Dirty,           ///< With the next write of any kind; the auto-save comes within a second.
+    SaveAtFrameEnd,  ///< One write for all such changes of a frame.
+    SaveNow,         ///< Before the setter returns.
+};
+
+/// Owns the save record and its file. It loads at its first use. Main thread only.
+class SaveService {
+public:
+    static constexpr float AutoSaveInterval = 1.0f;
+
+    static Path SavePath();
+    static SaveData& Data();
+
+    /// Reports a change. Items do that themselves; whoever edits a nested record in place calls this.
+    static void HandleChange(SaveBehaviour behaviour);
+    /// Writes the record if it has changed. A failure is logged, and the next save tries again.
+    static void Save();
+    /// Saves, and runs `action` once every change so far is on the disk: now, or after the first write
+    /// that succeeds.
+    static void SaveThen(Action action);
+    /// Deletes the file. The record in memory stays, and its next change writes the file again.
+    static void Delete();
+    /// Nothing is written from now until the process ends.
+    static void StopWriting();
+
+private:
+    static void EnsureInitialized();
+    static void LoadOrCreate();
+    static void SetAsideUnreadableFile(const std::exception& reason);
+    static void CreateHelper();
+    static bool TryWrite();
+    static void TryScheduleFrameEndSave();
+    static void CancelFrameEndSave();
+
+    static std::unique_ptr<SaveData> _data;
+    static inline bool _dirty = false;
+    static inline bool _suppressDirty = false;
+    static inline bool _writingStopped = false;
+    static inline bool _lastWriteFailed = false;
+    static inline RoutineHandle _frameEndRoutine;
+    static inline std::vector<Action> _waitingForWrite;
+    static Handle<SaveHelper> _helper;
+};
+
+}  // namespace zb
