@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/handle.h"
+
+namespace zb {
+
+class BaseObject;
+class Blocker;
+class SceneObject;
+class Table;
+struct LevelStageData;
+
+/// One stage of a level as it stands in the scene. The lists are in the level file's order.
+struct LevelStage {
+    Handle<SceneObject> RootTransform;
+    /// The objects that are still in play.
+    std::vector<Handle<BaseObject>> LiveObjects;
+    std::vector<Handle<Table>> Tables;
+    std::vector<Handle<Blocker>> Blockers;
+
+    /// Makes the tables, objects and blockers of a record that LevelReader has accepted.
+    static LevelStage Build(const LevelStageData& record, int stageIndex, SceneObject& parent);
+
+    /// Freezes the objects, so that they follow the root while it is scaled.
+    void Deactivate() const;
+    void Activate() const;
+};
+
+}  // namespace zb

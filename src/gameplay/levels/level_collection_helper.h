@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gameplay/levels/level_collection_meta_data.h"
+#include "platform/storage/files.h"
+
+namespace zb {
+
+struct LevelData;
+
+/// Decides which level collection is in force and finds its files: the downloaded copy first, the built-in
+/// one second. A file that can't be used is logged and passed over. Nothing is cached, so an update counts
+/// from the next call on. Main thread only.
+class LevelCollectionHelper {
+public:
+    static inline const std::string DefaultCollectionName = "prod-14";
+
+    /// A preference of the debug options; empty when no collection is forced.
+    static std::string ForcedCollectionName();
+    static void SetForcedCollectionName(const std::string& name);
+
+    /// The collection that should be played, whether or not it is here yet. Always safe to use in a path.
+    static std::string GetConfiguredCollection();
+    /// The configured collection if it is forced or can be played, else the default one.
+    static std::string GetCollectionToUse();
+    static bool HasLocalCollection(const std::string& name);
+    /// Whether `name` is one plain path component.
+    static bool IsValidName(const std::string& name);
+
+    static std::optional<LevelCollectionMetaData> GetMetaDataForCollection(const std::string& name);
+    static std::optional<LevelCollectionMetaData> GetMetaData();
+    /// The text of a level of the collection in use.
+    static std::optional<std::string> GetLevelJson(int levelNumber);
+    /// The first copy of that level that can be played.
+    static std::optional<LevelData> GetLevelOfCollection(const std::string& name, int levelNumber);
+
+    /// Both throw std::invalid_argument for a name that is not valid.
+    static Path GetExtractedCollectionPath(const std::string& name);
+    static Path GetExtractedLevelPath(const std::string& name, int levelNumber);
+};
+
+}  // namespace zb

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "gameplay/levels/level_collection_meta_data.h"
+#include "gameplay/levels/level_data.h"
+
+namespace zb {
+
+/// Turns a collection's files into records. They may come from the network, so whatever could not be built
+/// and played is refused here, with a std::exception that says why.
+class LevelReader {
+public:
+    /// Needs the "ObjectData" resource, to check every object's kind and size.
+    static LevelData ReadLevel(std::string_view json);
+    static LevelCollectionMetaData ReadMetaData(std::string_view json);
+};
+
+}  // namespace zb
