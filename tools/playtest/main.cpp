@@ -1,2 +1,57 @@
+#include "app/launch.h"
 #include "app/program.h"
-int main() {}
+#include "playtest/script.h"
+
+namespace zb::playtest {
+namespace {
+
+struct CommonOptions {
+    std::string settingsFile;
+    std::uint64_t seed = 1;
+};
+
+CLI::App& AddCommand(CLI::App& program, CommonOptions& options, const char* name, const char* description) {
+    CLI::App& command = *program.add_subcommand(name, description);
+    command
+        .add_option("--settings", options.settingsFile, "A JSON file that overrides the settings it names")
+        ->type_name("FILE");
+    command.add_option("--seed", options.seed, "The seed of the game's chance")->type_name("N");
+    return command;
+}
+
+/// One launch, from the splash to a closed window.
+template <class Player>
+void RunLaunch(std::uint64_t seed, Player play) {
+    Simulation simulation(seed);
+    LaunchGame();
+    play(simulation);
+    simulation.GetEngine().Quit();
+}
+
+void RunScriptFile(const std::string& file, std::uint64_t seed) {
+    const auto script = Files::ReadText(file);
+    if (!script) throw FatalError(fmt::format("The script {} is missing.", file));
+    RunLaunch(seed, [&](Simulation& simulation) { RunScriptText(simulation, *script); });
+}
+
+}  // namespace
+}  // namespace zb::playtest
+
+int main(int argc, char** argv) {
+    using namespace zb;
+    using namespace zb::playtest;
+    CLI::App program("Runs the whole game with no window, on a simulated clock.", "playtest");
+    program.require_subcommand(1);
+    CommonOptions common;
+
+    std::string scriptFile;
+    CLI::App& script = AddCommand(program, common, "script", "Runs one launch, a command to a line");
+    script.add_option("FILE", scriptFile, "The script")->required();
+
+    return RunProgram(program, argc, argv, [&] {
+        LoadSettings(common.settingsFile);
+        if (script) RunScriptFile(scriptFile, common.seed);
+        if (Log::ExceptionCount() > 0) throw FatalError("The game logged an exception.");
+        return 0;
+    });
+}

@@ -1,0 +1,103 @@
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "platform/engine/application.h"
+#include "platform/input/screen.h"
+#include "platform/window/screenshot.h"
+#include "playtest/game_state.h"
+#include "playtest/screen_reader.h"
+
+namespace zb::playtest {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    return first == std::string_view::npos ? ""
+                                           : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+/// The first word and the rest.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
+    return {text.substr(0, end), Trimmed(text.substr(end))};
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+double ParseSeconds(std::string_view text) {
+    const auto seconds = ParseNumber(text);
+    if (!seconds || *seconds < 0) throw std::runtime_error("that is not a number of seconds");
+    return *seconds;
+}
+
+void Wait(Simulation& simulation, std::string_view seconds) {
+    simulation.RunUntil(Application::QuitRequested, ParseSeconds(seconds));
+}
+
+void Background(Simulation& simulation, std::string_view seconds) {
+    simulation.Background(ParseSeconds(seconds));
+}
+
+void Tap(Simulation& simulation, std::string_view target) {
+    const auto [first, second] = SplitWord(target);
+    if (const auto x = ParseNumber(first), y = ParseNumber(second); x && y)
+        simulation.Tap(Vec2(*x, *y) * Screen::Size);
+    else
+        TapElement(simulation, target);
+}
+
+void Expect(Simulation&, std::string_view text) {
+    if (!IsTextVisible(text))
+        throw std::runtime_error(
+            fmt::format("the screen shows only \"{}\"", fmt::join(VisibleTexts(), "\", \"")));
+}
+
+void Screenshot(Simulation&, std::string_view file) { SaveScreenshot(file); }
+
+void PrintState(Simulation&, std::string_view) {
+    std::puts(DescribeGameState().c_str());
+    std::fflush(stdout);
+}
+
+void RunLine(Simulation& simulation, std::string_view line) {
+    static const std::map<std::string_view, void (*)(Simulation&, std::string_view)> commands{
+        {"background", Background}, {"expect", Expect}, {"screenshot", Screenshot},
+        {"state", PrintState},      {"tap", Tap},       {"wait", Wait},
+    };
+    const auto [name, arguments] = SplitWord(line);
+    const auto command = commands.find(name);
+    if (command == commands.end()) throw std::runtime_error("there is no such command");
+    command->second(simulation, arguments);
+}
+
+}  // namespace
+
+void RunScriptText(Simulation& simulation, std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    std::string text;
+    for (int number = 1; !Application::QuitRequested() && std::getline(lines, text); ++number) {
+        const std::string_view line = Trimmed(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            RunLine(simulation, line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {}, \"{}\": {}", number, line, error.what()));
+        }
+    }
+}
+
+}  // namespace zb::playtest
