@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/store/iap_types.h"
+
+namespace zb {
+
+/// Questions to the saved record of purchases.
+struct PersistedPurchasesHelper {
+    static bool GetProductIdBought(std::string_view productId);
+    static bool GetIAPItemBought(IAPItemType itemType);
+    static bool HasAnyPurchases();
+};
+
+}  // namespace zb
