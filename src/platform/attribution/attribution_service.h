@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace zb {
 
@@ -44,8 +42,7 @@ struct AttributionAdRevenue {
 struct AttributionEvent {
     std::string token;
     double revenue = 0;
-    std::string currency, productId, transactionId;
-    std::vector<std::pair<std::string, std::string>> callbackParameters;
+    std::string currency;
 };
 
 /// The service that ties installs and revenue to advertising campaigns. Main thread only, answers included.
@@ -66,6 +63,11 @@ public:
 
     virtual void TrackAdRevenue(const AttributionAdRevenue& revenue) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
+
+    /// Whether the player allows tracking: -1 unknown, 0 not asked yet, 1 restricted, 2 denied, 3 allowed.
+    virtual int TrackingAuthorizationStatus() const = 0;
+    /// Asks the player, on a platform that has such a prompt, and answers later with the status.
+    virtual void RequestTrackingAuthorization(std::function<void(int)> answer) = 0;
 
     /// Throws if none is installed.
     static AttributionService& Current();

@@ -7,6 +7,7 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/scenes.h"
+#include "platform/tasks/workers.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/pointer_router.h"
 
@@ -18,6 +19,7 @@ Engine::~Engine() {
     // After a fatal error the game's state is unknown, so none of its handlers runs again.
     if (std::uncaught_exceptions() == 0) Scenes::DestroyEverything();
     Tween::KillAll();
+    Workers::StopAll();
     OnShutdown().Invoke();
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zb {
+
+struct HttpRequest {
+    std::string url;
+    /// Real time for the whole request, its body included.
+    float timeoutSeconds = 30;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    /// Makes it a POST.
+    std::optional<std::string> body;
+    /// Takes the body of a successful answer as it arrives, in place of HttpResponse::body. What it throws
+    /// ends the request and comes out of Send.
+    std::function<void(std::string_view block)> receiver;
+};
+
+enum class HttpOutcome {
+    /// A whole answer with a 2xx status.
+    Success,
+    ErrorStatus,
+    NetworkError,
+    TimedOut,
+    Cancelled
+};
+
+struct HttpResponse {
+    HttpOutcome outcome = HttpOutcome::NetworkError;
+    /// 0 when no answer arrived.
+    int status = 0;
+    /// What went wrong, in words; empty on success.
+    std::string error;
+    std::string contentType;
+    std::string body;
+
+    bool Succeeded() const { return outcome == HttpOutcome::Success; }
+    /// The body in UTF-8, whichever character set the answer declared, without a byte-order mark.
+    std::string Text() const;
+};
+
+/// The process's one HTTP client. It keeps connections open between requests and always verifies
+/// certificates, against the system's authorities and the "caFile" setting. Any thread may use it.
+class HttpClient {
+public:
+    /// Blocks until the request is over.
+    static HttpResponse Send(const HttpRequest& request, const std::stop_token& stop = {});
+
+    /// The failure that Send gives at once for an address without a scheme, which is what a service left
+    /// empty in the settings leads to. Asking first saves a thread and keeps an offline launch repeatable.
+    static std::optional<HttpResponse> Refusal(std::string_view url);
+};
+
+/// Percent-encodes everything but letters, digits and "-._~".
+std::string EscapeUriComponent(std::string_view text);
+
+}  // namespace zb
