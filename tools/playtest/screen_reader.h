@@ -17,4 +17,7 @@ bool IsTextVisible(std::string_view text);
 /// need be. Throws if there is none or something else covers it.
 void TapElement(Simulation& simulation, std::string_view labelOrName);
 
+/// The centre of everything that listens to the pointer and that a tap there would reach, in Screen units.
+std::vector<Vec2> ReachableHandlerPoints();
+
 }  // namespace zb::playtest
