@@ -1,0 +1,22 @@
+#include "meta/menu/bottom_navigation_items.h"
+
+#include "foundation/buttons/vusk_button.h"
+#include "meta/menu/menu_controller.h"
+#include "platform/ui/rect_transform.h"
+
+namespace zb {
+
+void BottomNavigationBigItem::PlaySelectAnimation() {
+    // Otherwise a quick second selection would take a half-grown scale for the full one.
+    _selectAnimation.Complete();
+    SceneObject& content = contentTransform->Object();
+    const Vec3 fullScale = content.LocalScale();
+    content.SetLocalScale(fullScale * 0.4f);
+    _selectAnimation = Tween::Scale(content, fullScale, 0.075f);
+}
+
+void BottomNavigationButton::OnCreate() { button->Bind(*this, &BottomNavigationButton::OnClick); }
+
+void BottomNavigationButton::OnClick() { ServiceLocator::Get<MenuController>().SelectPage(pageType); }
+
+}  // namespace zb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "meta/menu/page_type.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace zb {
+
+class VuskButton;
+
+/// A tab while it is not selected.
+class BottomNavigationSmallItem final : public Component {
+public:
+    Handle<RectTransform> rectTransform;
+};
+
+/// A tab while it is selected.
+class BottomNavigationBigItem final : public Component {
+public:
+    Handle<RectTransform> rectTransform;
+    Handle<RectTransform> contentTransform;
+
+    void PlaySelectAnimation();
+
+private:
+    Tween _selectAnimation;
+};
+
+/// Selects its page when its button is clicked.
+class BottomNavigationButton final : public Component {
+public:
+    PageType pageType = PageType::Home;
+    Handle<VuskButton> button;
+
+    void OnClick();
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace zb
