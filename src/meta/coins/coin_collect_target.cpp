@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "foundation/audio/audio_helper.h"
+#include "foundation/sound/audio_helper.h"
 #include "foundation/haptics/haptic_manager.h"
-#include "foundation/player_state/inventory_helper.h"
-#include "foundation/utilities/ui_utils.h"
+#include "foundation/inventory/inventory_helper.h"
+#include "foundation/utils/ui_utils.h"
 #include "platform/core/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/label.h"
@@ -36,7 +36,7 @@ RectTransform& SpawnAtOrigin(const ObjectTemplate& recipe, SceneObject& canvas) 
 
 void CoinCollectTarget::Play(int count, float windowLength, int shownCount, Action onSingleHit,
                              Action onLastHit) {
-    Canvas* canvas = UIUtils::GetRootCanvas(Object());
+    Canvas* canvas = UIUtils::GetRootCanvas(*targetTransform);
     if (!canvas) return;
 
     ServiceLocator::Get<AudioHelper>().PlaySfx(AudioType::CoinAppear);

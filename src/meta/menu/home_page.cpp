@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "foundation/buttons/vusk_button.h"
-#include "foundation/player_state/life_helper.h"
+#include "foundation/lives/life_helper.h"
 #include "foundation/player_state/save_data.h"
-#include "foundation/player_state/timed_inventory_helper.h"
+#include "foundation/inventory/timed_inventory_helper.h"
 #include "gameplay/levels/level_loader.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/popup_controller.h"

@@ -2,15 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "foundation/audio/audio_helper.h"
+#include "foundation/sound/audio_helper.h"
 #include "foundation/buttons/on_off_button.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "foundation/player_state/save_data.h"
-#include "foundation/utilities/user_helper.h"
-#include "foundation/utilities/version_helper.h"
+#include "foundation/utils/user_helper.h"
+#include "foundation/utils/version_helper.h"
 #include "platform/core/frame_time.h"
 #include "platform/engine/application.h"
-#include "platform/net/url.h"
+#include "platform/net/http_client.h"
 #include "platform/storage/settings.h"
 #include "platform/text/label.h"
 
@@ -29,7 +29,7 @@ std::string SettingsPage::ContactMail() { return Settings::Text("contactMail"); 
 std::string SettingsPage::ContactSubject() { return "Zumbleroo Support Request: " + UserHelper::GetUserId(); }
 
 void SettingsPage::OpenMail(std::string_view address, std::string_view subject, std::string_view body) {
-    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", address, EscapeUriData(subject), EscapeUriData(body)));
+    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", address, EscapeUriComponent(subject), EscapeUriComponent(body)));
 }
 
 void SettingsPage::Prepare() {

@@ -1,8 +1,8 @@
 #include "meta/popups/ego_popup.h"
 
-#include "foundation/audio/audio_helper.h"
+#include "foundation/sound/audio_helper.h"
 #include "foundation/buttons/vusk_button.h"
-#include "foundation/player_state/inventory_helper.h"
+#include "foundation/inventory/inventory_helper.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/prelevel_booster_helper.h"
 #include "meta/coins/coin_panel_drop.h"
@@ -10,6 +10,7 @@
 #include "meta/popups/popup_controller.h"
 #include "meta/popups/try_again.h"
 #include "platform/text/label.h"
+#include "services/store/iap_types.h"
 #include "platform/ui/image.h"
 #include "services/ab_testing/controlled_key_helper.h"
 #include "services/ads/ad_helper.h"
@@ -33,7 +34,7 @@ void EgoPopup::Prepare(const OpenParameters& openParameters) {
     for (auto button : egoButtons) button->Bind(*this, &EgoPopup::OnEgoClicked);
     rewardedEgoButton->Bind(*this, &EgoPopup::OnRewardedEgoClicked);
     for (auto text : egoPriceTexts) text->SetText(std::to_string(EgoPrice));
-    streakGiftImage->SetSprite(streakGiftSprites.at(openParameters.streakCount.value()));
+    streakGiftImage->SetSprite(streakGiftSprites.at(openParameters.Get<int>("streakCount")));
 
     auto& audio = ServiceLocator::Get<AudioHelper>();
     audio.StopMusic();
@@ -47,30 +48,31 @@ void EgoPopup::Prepare(const OpenParameters& openParameters) {
 void EgoPopup::PrepareFailOffer() {
     const bool shown = FailOfferEnabled && ShouldShowFailOffer();
     contentTransform->SetAnchoredPosition(shown ? PositionAboveFailOffer : Vec2(0));
-    // SHOP: failOffer->Object().SetActive(shown);
-    // SHOP: if (shown) failOffer->Init(IAPSource::FailOffer, [this] { ContinueLevel(EgoMoveRewardCount); }, {});
 }
 
 bool EgoPopup::ShouldShowFailOffer() const {
     const int firstLevel = PrelevelBoosterHelper::GetUnlockLevelForType(PrelevelBoosterType::Rocket) + 1;
     return ControlledKeyHelper::GetBool(ControlledKeys::BundlesEnabled) &&
-           ServiceLocator::Get<GameController>().LevelIndex() >= firstLevel;
+           ServiceLocator::Get<GameController>().GetLevelIndex() >= firstLevel;
 }
 
 void EgoPopup::SetContentItemAnchors(float duration) {
+    _slide.Kill();
     _isSlidingContent = duration > 0;
-    for (int index = 0; index < std::ssize(contents); ++index) {
-        const Handle<RectTransform> page = contents[index];
-        const Vec2 anchor{0.5f + static_cast<float>(index - _currentContentIndex), 0.5f};
-        if (!_isSlidingContent) {
-            Tween::KillOf(*page);
-            page->SetAnchor(anchor);
-            continue;
-        }
-        Tween::To(*page, [page] { return page->AnchorMin(); }, [page](Vec2 value) { page->SetAnchor(value); }, anchor, duration)
-            .SetEase(Ease::InOutSine)
-            .OnComplete([this] { _isSlidingContent = false; });
+    const auto current = static_cast<float>(_currentContentIndex);
+    if (!_isSlidingContent) {
+        CenterOn(current);
+        return;
     }
+    _slide = Tween::To(*this, [this] { return _centeredPage; }, [this](float page) { CenterOn(page); }, current, duration)
+                 .SetEase(Ease::InOutSine)
+                 .OnComplete([this] { _isSlidingContent = false; });
+}
+
+void EgoPopup::CenterOn(float page) {
+    _centeredPage = page;
+    for (std::size_t index = 0; index < contents.size(); ++index)
+        contents[index]->SetAnchor({0.5f + static_cast<float>(index) - page, 0.5f});
 }
 
 void EgoPopup::OnEgoClicked() {
@@ -78,7 +80,7 @@ void EgoPopup::OnEgoClicked() {
     if (InventoryHelper::TrySpend({InventoryItemType::Coin, EgoPrice}, InventorySpendSource::EndGameOffer))
         ContinueLevel(EgoMoveRewardCount);
     else
-        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {.source = IAPSource::EndGameOfferShop});
+        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {{"source", IAPSource::EndGameOfferShop}});
 }
 
 void EgoPopup::OnRewardedEgoClicked() {

@@ -51,12 +51,16 @@ public:
 
 private:
     void PrepareFailOffer();
+    /// `page` is between two pages during a slide.
+    void CenterOn(float page);
     void ContinueLevel(int moves);
 
     int _currentContentIndex = 0;
     bool _isSlidingContent = false;
     /// Set once the player has chosen, and while an ad that they chose runs: further taps count for nothing.
     bool _isAnswered = false;
+    float _centeredPage = 0;
+    Tween _slide;
     Tween _coinPanelDrop;
 };
 

@@ -13,7 +13,7 @@ constexpr int StreakWarningStep = 1;
 }  // namespace
 
 void ExitPopup::Prepare(const OpenParameters& openParameters) {
-    _streakCount = openParameters.streakCount.value();
+    _streakCount = openParameters.Get<int>("streakCount");
     _currentStep = ConfirmationStep;
     UpdateVisuals();
     closeButton->Bind(*this, &ExitPopup::OnCloseClick);

@@ -1,10 +1,11 @@
 #include "meta/popups/more_lives_popup.h"
 
 #include "foundation/buttons/vusk_button.h"
-#include "foundation/player_state/inventory_helper.h"
-#include "foundation/player_state/life_helper.h"
+#include "foundation/inventory/inventory_helper.h"
+#include "foundation/lives/life_helper.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/text/label.h"
+#include "services/store/iap_types.h"
 #include "services/ab_testing/controlled_key_helper.h"
 #include "services/ads/ad_helper.h"
 
@@ -34,7 +35,7 @@ void MoreLivesPopup::CoinRefillClicked() {
         lives.SetCurrentLifeCount(LifeHelper::MaxLifeCount);
         Close();
     } else {
-        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {.source = IAPSource::MoreLivesShop});
+        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {{"source", IAPSource::MoreLivesShop}});
     }
 }
 

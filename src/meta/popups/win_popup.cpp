@@ -1,7 +1,7 @@
 #include "meta/popups/win_popup.h"
 
-#include "foundation/audio/audio_helper.h"
-#include "foundation/scenes/scene_handler.h"
+#include "foundation/sound/audio_helper.h"
+#include "foundation/scene_flow/scene_handler.h"
 #include "gameplay/game_controller.h"
 #include "meta/coins/coin_collect_target.h"
 #include "meta/coins/coin_panel_drop.h"

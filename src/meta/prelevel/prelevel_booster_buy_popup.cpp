@@ -5,9 +5,10 @@
 #include <array>
 
 #include "foundation/buttons/vusk_button.h"
-#include "foundation/player_state/inventory_helper.h"
+#include "foundation/inventory/inventory_helper.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/text/label.h"
+#include "services/store/iap_types.h"
 #include "platform/ui/image.h"
 
 namespace zb {
@@ -28,7 +29,7 @@ const BoosterPack& PackOf(PrelevelBoosterType type) {
 }  // namespace
 
 void PrelevelBoosterBuyPopup::Prepare(const OpenParameters& openParameters) {
-    _boosterToBuy = openParameters.boosterType.value();
+    _boosterToBuy = openParameters.Get<PrelevelBoosterType>("boosterType");
     const BoosterPack& pack = PackOf(_boosterToBuy);
     headerText->SetText(pack.title);
     boosterCountText->SetText(fmt::format("x{}", pack.count));
@@ -41,7 +42,7 @@ void PrelevelBoosterBuyPopup::Prepare(const OpenParameters& openParameters) {
 void PrelevelBoosterBuyPopup::OnBuyClicked() {
     const BoosterPack& pack = PackOf(_boosterToBuy);
     if (!InventoryHelper::TrySpend({InventoryItemType::Coin, pack.price}, InventorySpendSource::PrelevelBoosterBuy)) {
-        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {.source = IAPSource::PrelevelBoosterBuy});
+        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {{"source", IAPSource::PrelevelBoosterBuy}});
         return;
     }
     InventoryHelper::AddAmount({PrelevelBoosterHelper::ToInventoryItemType(_boosterToBuy), pack.count},

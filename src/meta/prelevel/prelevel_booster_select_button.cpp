@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/buttons/vusk_button.h"
-#include "foundation/player_state/inventory_tracker_helper.h"
+#include "foundation/inventory/inventory_tracker_helper.h"
 #include "foundation/player_state/save_data.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/text/label.h"
@@ -29,7 +29,7 @@ void PrelevelBoosterSelectButton::Prepare() {
 
     const InventoryItemType item = PrelevelBoosterHelper::ToInventoryItemType(type);
     InventoryTrackerHelper::RemoveTracker(item, *this);
-    InventoryTrackerHelper::AddTracker(item, *this, [this](int amount) { OnCountUpdated(amount); });
+    InventoryTrackerHelper::AddTracker(item, *this, &PrelevelBoosterSelectButton::OnCountUpdated);
 }
 
 void PrelevelBoosterSelectButton::OnDestroy() {
@@ -49,7 +49,7 @@ void PrelevelBoosterSelectButton::OnClick() {
         case State::FreeUnselected: UpdateState(State::Selected); break;
         case State::Selected: UpdateState(UnselectedState()); break;
         case State::NoneRemaining:
-            ServiceLocator::Get<PopupController>().Open(PopupType::PrelevelBoosterBuy, {.boosterType = type});
+            ServiceLocator::Get<PopupController>().Open(PopupType::PrelevelBoosterBuy, {{"boosterType", type}});
             break;
         case State::Locked: break;
     }

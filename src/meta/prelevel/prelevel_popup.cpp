@@ -1,8 +1,8 @@
 #include "meta/prelevel/prelevel_popup.h"
 
-#include "foundation/player_state/life_helper.h"
+#include "foundation/lives/life_helper.h"
 #include "foundation/player_state/save_data.h"
-#include "foundation/scenes/scene_handler.h"
+#include "foundation/scene_flow/scene_handler.h"
 #include "gameplay/levels/level_loader.h"
 #include "gameplay/streak_helper.h"
 #include "meta/popups/popup_controller.h"

@@ -38,10 +38,10 @@ Routine UITutorialController::PrelevelBoosterRocketTutorialRoutine(Handle<RectTr
     co_await ShowArrow(RocketArrowY);
 
     _clicked = false;
-    for (auto tappable : {tintButton, button}) tappable->OnClick().Add(*this, [this] { _clicked = true; });
+    for (auto tappable : {tintButton, button}) tappable->OnClick.Add(*this, [this] { _clicked = true; });
     co_await Until([this] { return _clicked; });
 
-    for (auto tappable : {tintButton, button}) tappable->OnClick().Remove(*this);
+    for (auto tappable : {tintButton, button}) tappable->OnClick.Remove(*this);
     EndHighlight();
 }
 
@@ -51,7 +51,7 @@ Routine UITutorialController::PrelevelStreakTutorialRoutine(Handle<RectTransform
 
     _clicked = false;
     const Handle<VuskButton> panelButton = transformToHighlight->Object().Add<VuskButton>();
-    panelButton->OnClick().Add(*this, [this] { _clicked = true; });
+    panelButton->OnClick.Add(*this, [this] { _clicked = true; });
     co_await Until([this] { return _clicked; });
 
     panelButton->Destroy();
