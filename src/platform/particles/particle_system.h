@@ -59,7 +59,7 @@ class ParticleSystem final : public Renderer, public CanvasDrawable {
 public:
     explicit ParticleSystem(ParticleSettings settings);
 
-    const ParticleSettings& GetSettings() const;
+    const ParticleSettings& GetSettings() const { return _settings; }
 
     // These three include the systems on the object's descendants.
     void Play();
@@ -68,12 +68,43 @@ public:
     void Clear();
 
     void Emit(int count);
-    bool EmissionEnabled() const;
+    bool EmissionEnabled() const { return _emissionEnabled; }
     /// While off, Play emits no burst and the rate counts for nothing; Emit still works.
-    void SetEmissionEnabled(bool enabled);
-    int ParticleCount() const;
+    void SetEmissionEnabled(bool enabled) { _emissionEnabled = enabled; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     void Draw(DrawList& list) override;
+    void Submit(DrawQueue& queue) const override;
+
+private:
+    /// Only its start is stored: the rest follows from its age, and is worked out when it is drawn.
+    struct Particle {
+        Vec3 origin;
+        Vec3 velocity;
+        Color color;
+        float age, lifetime, size, angle, spin, tumble;
+    };
+    /// A particle as it looks now: its centre, and its two sides at full length.
+    struct Billboard {
+        Vec3 center, right, up;
+        Color color;
+    };
+
+    void OnEnable() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+    void Start();
+    bool IsFlat() const;
+    Particle NewParticle(bool flat) const;
+    Billboard Pose(const Particle& particle, const Vec3& viewRight, const Vec3& viewUp) const;
+
+    ParticleSettings _settings;
+    std::vector<Particle> _particles;
+    bool _emissionEnabled = true;
+    bool _playing = false;
+    float _playedFor = 0;
+    float _particlesDue = 0;
 };
 
 }  // namespace zb

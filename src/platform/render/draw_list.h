@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/core/color.h"
+#include "platform/render/instance_list.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 
@@ -13,7 +15,8 @@ struct Vertex2D {
     Vec2 position;  ///< In Screen units.
     Vec2 uv;
     Color color;
-    /// Passed through to the shader, for materials that need more per vertex.
+    /// Passed through to the shader, for materials that need more per vertex. Without a material,
+    /// an x of 1 adds light instead of covering what is behind.
     Vec4 extra;
 };
 
@@ -30,6 +33,36 @@ public:
 
     void AddQuad(const Quad2D& quad);
     void AddTriangle(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c);
+
+    // For the renderer.
+
+    struct Batch {
+        TexturePtr texture;
+        MaterialPtr material;
+        std::optional<Rect> clip;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        /// The most Screen units that one unit of the texture is shown at.
+        float magnification = 0;
+    };
+
+    const std::vector<Vertex2D>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+    void Clear();
+
+private:
+    /// Counts triangles whose vertices are about to be added.
+    void AddIndices(std::initializer_list<std::uint32_t> corners);
+    void NoteMagnification(const Quad2D& quad);
+
+    std::vector<Vertex2D> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+    Batch _next;
+    /// Of the batch before the brush was last set, and the least of any quad since.
+    float _earlierMagnification = 0;
+    std::optional<float> _brushMagnification;
 };
 
 /// A component that its canvas draws, in the order of the hierarchy.
@@ -42,9 +75,12 @@ protected:
 };
 
 /// A flat layer over the world. The enabled ones are drawn from the lowest sorting order up.
-class Overlay : public Component {
+class Overlay : public Component, public InstanceList<Overlay> {
 public:
     int sortingOrder = 0;
+
+    /// The enabled ones in painting order; of two with one sorting order, the older comes first.
+    static std::vector<Overlay*> Sorted();
 
     virtual void DrawOverlay(DrawList& list) = 0;
 };

@@ -21,9 +21,17 @@ class Mesh {
 public:
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
-    const std::vector<Vertex>& Vertices() const;
-    const std::vector<std::uint32_t>& Indices() const;
-    const Bounds& LocalBounds() const;
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const Bounds& LocalBounds() const { return _bounds; }
+
+    /// One unit square around the origin, facing negative z, showing a whole picture upright.
+    static const std::shared_ptr<const Mesh>& Quad();
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    Bounds _bounds;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -34,8 +34,27 @@ public:
                               bool mipmaps = true);
 
     /// Its natural size; for interface art, in Screen units.
-    Vec2 Size() const;
-    void Invalidate();
+    Vec2 Size() const { return _size; }
+    void Invalidate() { ++_revision; }
+
+    // For the renderer.
+
+    /// Makes the pixels. Only a scalable picture heeds `pixelsPerUnit`.
+    Bitmap Rasterise(float pixelsPerUnit) const;
+    bool IsScalable() const { return !_paint; }
+    TextureWrap Wrap() const { return _wrap; }
+    bool HasMipmaps() const { return _mipmaps; }
+    int Revision() const { return _revision; }
+
+private:
+    Texture(Vec2 size, TextureWrap wrap) : _size(size), _wrap(wrap) {}
+
+    Vec2 _size;
+    TextureWrap _wrap;
+    std::string _file;
+    std::function<Bitmap()> _paint;
+    bool _mipmaps = true;
+    int _revision = 0;
 };
 
 }  // namespace zb
