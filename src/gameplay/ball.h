@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/values/velocity_pair.h"
-#include "gameplay/world/contact_node_owner.h"
+#include "gameplay/world/contact_node.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"

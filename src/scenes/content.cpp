@@ -1,15 +1,19 @@
 #include "scenes/content.h"
 
+#include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/resources.h"
 #include "scenes/loading/loading_canvas.h"
 #include "scenes/splash/splash_scene.h"
+#include "scenes/world/objects/object_catalogue.h"
 
 namespace zb {
 
 void RegisterContent() {
     Scenes::Register("Splash", BuildSplashScene);
     Resources::Register<ObjectTemplate>("LoadingCanvas", LoadingCanvasTemplate);
+    Resources::Register<ObjectData>(ObjectData::ResourceName, BuildObjectCatalogue);
+    Resources::Register<PhysicsMaterial>("PhysicsMat", [] { return PhysicsMaterial(); });
 }
 
 }  // namespace zb

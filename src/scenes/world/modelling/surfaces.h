@@ -21,6 +21,11 @@ inline constexpr Finish Metal{0.28f, 0.55f};
 inline constexpr Finish Glass{0.12f, 0.1f};
 }  // namespace finish
 
+/// The squares of the picture "wood".
+namespace wood {
+enum { Crate, Staves, Lid, Boards, Plain, Squares };
+}
+
 /// The one lit material with that finish and that picture from data/art/world/, if any. Sharing it is what
 /// lets models be drawn together.
 MaterialPtr LitMaterial(const Finish& finish, const std::string& picture = {});

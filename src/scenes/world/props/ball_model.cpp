@@ -1,0 +1,36 @@
+#include "scenes/world/props/ball_model.h"
+
+#include "gameplay/ball.h"
+#include "gameplay/world/world_names.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "scenes/world/modelling/mesh_builder.h"
+#include "scenes/world/modelling/surfaces.h"
+#include "scenes/world/modelling/world_palette.h"
+
+namespace zb {
+namespace {
+
+constexpr float Radius = 0.45f;
+
+/// Dark iron, with two brass bands that show its spin.
+Model BallModel() {
+    MeshBuilder mesh;
+    mesh.Paint(paint::Iron.Shaded(0.8f)).Sphere(Radius, 18).Paint(paint::Brass);
+    for (const Quat& turn : {Quat(), Euler(90, 0, 0)}) mesh.At(Vec3(0), turn).Torus(Radius - 0.035f, 0.11f);
+    return {mesh.Build(), LitMaterial(finish::Metal)};
+}
+
+}  // namespace
+
+ObjectTemplate BallTemplate() {
+    return {"Ball", [model = BallModel()](SceneObject& root) {
+                root.SetLayer(LayerNamed(layers::Ball));
+                auto& ball = root.Add<Ball>();
+                ball.rb = root.Add<RigidBody>();
+                ball.ballCollider = root.Add<SphereCollider>(Radius);
+                ball.ballRenderer = model.AddTo(root, "Mesh");
+            }};
+}
+
+}  // namespace zb

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/object_template.h"
+
+namespace zb {
+
+ObjectTemplate BlockerTemplate();
+
+}  // namespace zb
