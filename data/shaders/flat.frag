@@ -7,5 +7,5 @@ out vec4 fragColor;
 
 void main() {
     // Colour without alpha adds to what is behind.
-    fragColor = texture(_MainTex, vUv) * vec4(vColor.rgb, 1.0 - vExtra.x) * vColor.a;
+    fragColor = texture(_MainTex, vUv, -0.4) * vec4(vColor.rgb, 1.0 - vExtra.x) * vColor.a;
 }

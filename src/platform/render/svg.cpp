@@ -35,14 +35,14 @@ std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
 }
 
 /// The same document with a root that stretches it over exactly that many pixels.
-std::string Resized(std::string_view document, Vec2 size, int width, int height) {
+std::string Resized(std::string_view document, Vec2 size, PixelSize pixels) {
     const std::string_view tag = RootTag(document);
     std::vector<float> box = Numbers(tag, "viewBox");
     if (box.size() != 4) box = {0, 0, size.x, size.y};
     const auto tagEnd = static_cast<std::size_t>(tag.data() - document.data()) + tag.size();
     // Of an attribute that is given twice, the rasteriser takes the last.
     return fmt::format(R"({} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
-                       document.substr(0, tagEnd), width, height, box[0], box[1], box[2], box[3],
+                       document.substr(0, tagEnd), pixels.width, pixels.height, box[0], box[1], box[2], box[3],
                        document.substr(tagEnd));
 }
 
@@ -73,11 +73,10 @@ std::optional<Vec2> SvgSize(std::string_view document) {
     return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-std::optional<Bitmap> RasteriseSvg(std::string_view document, float pixelsPerUnit) {
+std::optional<Bitmap> RasteriseSvg(std::string_view document, PixelSize pixels) {
     const std::optional<Vec2> size = SvgSize(document);
     if (!size) return std::nullopt;
-    const auto pixels = [&](float units) { return std::max(1, RoundToInt(units * pixelsPerUnit)); };
-    const std::string resized = Resized(document, *size, pixels(size->x), pixels(size->y));
+    const std::string resized = Resized(document, *size, pixels);
 
     SDL_RWops* source = SDL_RWFromConstMem(resized.data(), static_cast<int>(resized.size()));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source),

@@ -11,6 +11,6 @@ namespace zb {
 std::optional<Vec2> SvgSize(std::string_view document);
 
 /// The picture fills the bitmap exactly, so that it can be tiled. Any thread.
-std::optional<Bitmap> RasteriseSvg(std::string_view document, float pixelsPerUnit);
+std::optional<Bitmap> RasteriseSvg(std::string_view document, PixelSize pixels);
 
 }  // namespace zb

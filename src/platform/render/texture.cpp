@@ -10,7 +10,10 @@ namespace zb {
 
 namespace {
 
-constexpr float LongestSideInPixels = 4096;
+std::vector<TexturePtr>& LoadedTextures() {
+    static std::vector<TexturePtr> textures;
+    return textures;
+}
 
 [[noreturn]] void ThrowBroken(const std::string& file) {
     throw FatalError(fmt::format("The picture {} is broken.", file));
@@ -28,6 +31,7 @@ TexturePtr Texture::Load(const std::string& name, TextureWrap wrap) {
     if (!size) ThrowBroken(file);
     texture.reset(new Texture(*size, wrap));
     texture->_file = file;
+    LoadedTextures().push_back(texture);
     return texture;
 }
 
@@ -38,10 +42,11 @@ TexturePtr Texture::Painted(Vec2 size, std::function<Bitmap()> paint, TextureWra
     return texture;
 }
 
-Bitmap Texture::Rasterise(float pixelsPerUnit) const {
+const std::vector<TexturePtr>& Texture::Loaded() { return LoadedTextures(); }
+
+Bitmap Texture::Rasterise(PixelSize size) const {
     if (_paint) return _paint();
-    const float scale = std::min(pixelsPerUnit, LongestSideInPixels / std::max(_size.x, _size.y));
-    std::optional<Bitmap> bitmap = RasteriseSvg(Resources::Require(_file), scale);
+    std::optional<Bitmap> bitmap = RasteriseSvg(Resources::Require(_file), size);
     if (!bitmap) ThrowBroken(_file);
     return std::move(*bitmap);
 }

@@ -13,6 +13,13 @@ namespace zb {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
 /// RGBA with premultiplied alpha, top row first.
 struct Bitmap {
     int width = 0;
@@ -27,7 +34,8 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture {
 public:
     /// The SVG file data/art/`name`.svg, shared by all who ask for it. Throws FatalError if it is missing or
-    /// broken. It is rasterised as sharply as the screen needs.
+    /// broken. It is rasterised as sharply as the screen needs; in the world, as if its units were Screen
+    /// units.
     static TexturePtr Load(const std::string& name, TextureWrap wrap = TextureWrap::Clamp);
     /// A picture painted by code. `paint` runs before the first draw, and again after each Invalidate.
     static TexturePtr Painted(Vec2 size, std::function<Bitmap()> paint, TextureWrap wrap = TextureWrap::Clamp,
@@ -39,8 +47,10 @@ public:
 
     // For the renderer.
 
-    /// Makes the pixels. Only a scalable picture heeds `pixelsPerUnit`.
-    Bitmap Rasterise(float pixelsPerUnit) const;
+    /// Every picture that was loaded so far, oldest first.
+    static const std::vector<TexturePtr>& Loaded();
+    /// Makes the pixels. Only a scalable picture heeds the size, and may do this on any thread.
+    Bitmap Rasterise(PixelSize size) const;
     bool IsScalable() const { return !_paint; }
     TextureWrap Wrap() const { return _wrap; }
     bool HasMipmaps() const { return _mipmaps; }

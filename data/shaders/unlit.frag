@@ -1,0 +1,3 @@
+#include "mesh_inputs.glsl"
+
+void main() { fragColor = BaseColor(); }

@@ -1,0 +1,123 @@
+#include "platform/render/gl/texture_cache.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <bit>
+#include <cstring>
+
+namespace zb {
+
+namespace {
+
+constexpr float LongestSide = 4000;
+/// A picture may be shown this much too large, as in a bounce, before it is rasterised again.
+constexpr float TolerableMagnification = 1.3f;
+constexpr float MostMagnification = 4;
+/// The same for a window that is being dragged to a new size.
+constexpr float TolerableDensityChange = 1.1f;
+constexpr std::size_t PreparedAtOnce = 4;
+
+/// A software rasteriser compiles a shader anew for each mix of sides that are powers of two and sides that
+/// are not. So tiles always have such sides, which repeat fastest, and other pictures never do.
+int SideInPixels(float exact, TextureWrap wrap) {
+    const auto side = static_cast<unsigned>(std::max(3, RoundToInt(exact)));
+    if (wrap == TextureWrap::Repeat) return static_cast<int>(std::bit_ceil(side));
+    return static_cast<int>(std::has_single_bit(side) ? side + 1 : side);
+}
+
+bool HasExtension(const char* name) {
+    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name) != nullptr;
+}
+
+}  // namespace
+
+TexturePtr BlankTexture(TextureWrap wrap, bool mipmaps) {
+    const int side = SideInPixels(1, wrap);
+    const Bitmap white{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side * 4), 255)};
+    return Texture::Painted(
+        Vec2(1), [white] { return white; }, wrap, mipmaps);
+}
+
+TextureCache::TextureCache(bool fineFiltering)
+    : _fineFiltering(fineFiltering),
+      _hasAnisotropy(HasExtension("GL_EXT_texture_filter_anisotropic")),
+      _white(BlankTexture(TextureWrap::Clamp)) {}
+
+void TextureCache::BeginFrame(float pixelsPerUnit) {
+    if (pixelsPerUnit > _pixelsPerUnit * TolerableDensityChange) {
+        _pixelsPerUnit = pixelsPerUnit;
+        _nextUnseen = 0;
+    }
+    std::erase_if(_copies, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification) {
+    if (!texture) return Bind(unit, _white);
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    Copy& copy = CopyOf(texture);
+    const PixelSize needed = NeededSize(*texture, magnification);
+    if (copy.revision != texture->Revision() || copy.size.width < needed.width)
+        Upload(copy, *texture, texture->Rasterise(needed));
+    else
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+}
+
+void TextureCache::PrepareUnseen() {
+    const auto isTooSmall = [this](const TexturePtr& texture) {
+        return CopyOf(texture).size.width < NeededSize(*texture, 1).width;
+    };
+    if (_preparing.valid()) {
+        if (_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        for (const auto& [texture, bitmap] : _preparing.get())
+            if (isTooSmall(texture)) Upload(CopyOf(texture), *texture, bitmap);
+    }
+
+    std::vector<std::pair<TexturePtr, PixelSize>> wanted;
+    const auto& loaded = Texture::Loaded();
+    for (; _nextUnseen < loaded.size() && wanted.size() < PreparedAtOnce; ++_nextUnseen)
+        if (const TexturePtr& texture = loaded[_nextUnseen]; isTooSmall(texture))
+            wanted.emplace_back(texture, NeededSize(*texture, 1));
+    if (wanted.empty()) return;
+    _preparing = std::async(std::launch::async, [wanted = std::move(wanted)] {
+        std::vector<Prepared> prepared;
+        for (const auto& [texture, size] : wanted) prepared.push_back({texture, texture->Rasterise(size)});
+        return prepared;
+    });
+}
+
+TextureCache::Copy& TextureCache::CopyOf(const TexturePtr& texture) {
+    Copy& copy = _copies[texture.get()];
+    if (copy.source.expired()) {
+        copy.source = texture;
+        copy.revision = -1;
+    }
+    return copy;
+}
+
+PixelSize TextureCache::NeededSize(const Texture& texture, float magnification) const {
+    if (!texture.IsScalable()) return {};
+    const float steps = std::clamp(std::ceil(magnification / TolerableMagnification), 1.0f, MostMagnification);
+    const Vec2 size = texture.Size();
+    const Vec2 pixels = size * std::min(_pixelsPerUnit * steps, LongestSide / std::max(size.x, size.y));
+    return {SideInPixels(pixels.x, texture.Wrap()), SideInPixels(pixels.y, texture.Wrap())};
+}
+
+void TextureCache::Upload(Copy& copy, const Texture& texture, const Bitmap& bitmap) const {
+    copy.size = {bitmap.width, bitmap.height};
+    copy.revision = texture.Revision();
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+
+    const bool repeats = texture.Wrap() == TextureWrap::Repeat;
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, side, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    const GLint mipFilter = _fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? mipFilter : GL_LINEAR);
+    if (!texture.HasMipmaps()) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (repeats && _fineFiltering && _hasAnisotropy)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+}
+
+}  // namespace zb

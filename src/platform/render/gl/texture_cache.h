@@ -1,0 +1,52 @@
+#pragma once
+
+#include <future>
+#include <unordered_map>
+
+#include "platform/render/gl/gl_object.h"
+#include "platform/render/texture.h"
+
+namespace zb {
+
+/// The graphics card's copies of the textures, each as large as the screen needs it.
+class TextureCache {
+public:
+    explicit TextureCache(bool fineFiltering);
+
+    /// Follows the screen's density, and lets go of the copies of textures that are gone.
+    void BeginFrame(float pixelsPerUnit);
+    /// Null binds plain white. `magnification` is how much larger than its natural size it is shown.
+    void Bind(int unit, const TexturePtr& texture, float magnification = 1);
+    /// Rasterises, on another thread, pictures that are loaded but not shown yet, so that showing them
+    /// doesn't stall a frame. Call it once a frame.
+    void PrepareUnseen();
+
+private:
+    struct Copy {
+        std::weak_ptr<Texture> source;
+        GlTexture name;
+        PixelSize size;
+        int revision = -1;
+    };
+    struct Prepared {
+        TexturePtr texture;
+        Bitmap bitmap;
+    };
+
+    Copy& CopyOf(const TexturePtr& texture);
+    PixelSize NeededSize(const Texture& texture, float magnification) const;
+    void Upload(Copy& copy, const Texture& texture, const Bitmap& bitmap) const;
+
+    bool _fineFiltering;
+    bool _hasAnisotropy;
+    float _pixelsPerUnit = 0;
+    TexturePtr _white;
+    std::unordered_map<const Texture*, Copy> _copies;
+    std::size_t _nextUnseen = 0;
+    std::future<std::vector<Prepared>> _preparing;
+};
+
+/// A small white picture that the driver treats like any loaded one with that wrap.
+TexturePtr BlankTexture(TextureWrap wrap, bool mipmaps = true);
+
+}  // namespace zb

@@ -1,0 +1,81 @@
+#include "platform/render/gl/world_painter.h"
+
+#include "platform/core/frame_time.h"
+#include "platform/render/gl/texture_cache.h"
+
+namespace zb {
+
+namespace {
+
+Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+}  // namespace
+
+WorldPainter::WorldPainter(TextureCache& textures, int shadowMapSize)
+    : _textures(textures), _shadowMap(shadowMapSize) {}
+
+void WorldPainter::BeginFrame(const Camera& camera) {
+    _meshes.BeginFrame();
+    _lighting = Sunlight::Current();
+    _viewProjection = camera.ViewProjection();
+    _eye = camera.Object().Position();
+    _viewRotation = camera.Object().Rotation();
+}
+
+void WorldPainter::Load(std::span<const Renderer* const> renderers) {
+    _queue.Begin(_eye, _viewRotation);
+    for (const Renderer* renderer : renderers) renderer->Submit(_queue);
+    _queue.Sort();
+    _meshes.SetInstances(_queue.Instances());
+}
+
+int WorldPainter::CastShadows() { return _shadowMap.Update(_queue, _lighting, _meshes); }
+
+int WorldPainter::Paint() {
+    _shaderInUse = nullptr;
+    for (const DrawQueue::Batch& batch : _queue.Batches()) Paint(batch);
+    return static_cast<int>(_queue.Batches().size());
+}
+
+void WorldPainter::WarmUp(const std::string& shader) {
+    const Instance collapsed{Mat4(0)};
+    _meshes.SetInstances({&collapsed, 1});
+    _shaderInUse = nullptr;
+    Material material(shader);
+    for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::Repeat}) {
+        material.SetTexture("_MainTex", BlankTexture(wrap));
+        for (const auto pass : {DrawQueue::Pass::Solid, DrawQueue::Pass::Transparent})
+            Paint({.mesh = &Mesh::Quad(), .material = &material, .pass = pass, .instanceCount = 1});
+    }
+}
+
+void WorldPainter::Paint(const DrawQueue::Batch& batch) {
+    // Solid things blend too: every further state would be one more shader for the driver to compile in the
+    // middle of a game.
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(batch.pass <= DrawQueue::Pass::Fading);
+    SetEnabled(GL_CULL_FACE, *batch.mesh != Mesh::Quad());
+
+    ShaderProgram& shader = _shaders.Get(batch.material->Shader());
+    if (std::exchange(_shaderInUse, &shader) != &shader) {
+        shader.Use();
+        SetFrameUniforms(shader);
+    }
+    shader.SetProperties(*batch.material, _textures);
+    _textures.Bind(MainTextureUnit, batch.material->MainTexture());
+    _meshes.Draw(batch);
+}
+
+void WorldPainter::SetFrameUniforms(const ShaderProgram& shader) const {
+    shader.Set("uViewProjection", _viewProjection);
+    shader.Set("uEye", _eye);
+    shader.Set("uTime", static_cast<float>(Time::Now()));
+    shader.Set("uToSun", -Normalized(_lighting.direction));
+    shader.Set("uSun", Rgb(_lighting.sun));
+    shader.Set("uSkyFill", Rgb(_lighting.skyFill));
+    shader.Set("uGroundFill", Rgb(_lighting.groundFill));
+    _shadowMap.Apply(shader);
+}
+
+}  // namespace zb
