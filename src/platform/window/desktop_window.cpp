@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
@@ -73,7 +74,7 @@ DesktopWindow::DesktopWindow(const std::string& title, const std::string& icon)
     Bitmap picture = Texture::Load(icon)->Rasterise(IconSize);
     SDL_SetWindowIcon(window, SurfaceOver(picture).get());
     Application::SetUrlOpener(OpenInBrowser);
-    Log::Info("Drawing with {}.", _state->window.RendererName());
+    Device::SetGraphics(_state->window.RendererName());
 }
 
 DesktopWindow::~DesktopWindow() { Application::SetUrlOpener({}); }
@@ -111,13 +112,9 @@ void DesktopWindow::State::Handle(const SDL_Event& event, Engine& engine) {
 void DesktopWindow::State::Handle(const SDL_WindowEvent& event, Engine& engine) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocus(false);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            engine.SetPaused(false);
-            return engine.SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetPaused(false); return engine.SetFocus(true);
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            engine.SetFocus(false);
-            return engine.SetPaused(true);
+        case SDL_WINDOWEVENT_HIDDEN: engine.SetFocus(false); return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return engine.SetPaused(false);
@@ -149,8 +146,8 @@ void DesktopWindow::State::Draw() {
 // Also with vertical sync on: some displays refuse it.
 void DesktopWindow::State::WaitForNextFrame() {
     const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : FallbackFrameRate;
-    nextFrameAt = std::max(nextFrameAt + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate,
-                           SteadyClock::now());
+    nextFrameAt =
+        std::max(nextFrameAt + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, SteadyClock::now());
     std::this_thread::sleep_until(nextFrameAt);
 }
 
