@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+
+namespace zb {
+
+class Label;
+class RectTransform;
+
+/// A hint that rises, fades and then destroys its object.
+class SlidingText final : public Component {
+public:
+    /// Anchored to the bottom of the screen.
+    Handle<RectTransform> rectTransform;
+    Handle<Label> text;
+
+    void Play(float startY, std::string content, Action onComplete);
+};
+
+}  // namespace zb
