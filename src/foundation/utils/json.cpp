@@ -1,0 +1,72 @@
+#include "foundation/utils/json.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace zb {
+namespace {
+
+[[noreturn]] void Reject(const Json& json, std::string_view expected) {
+    throw std::invalid_argument(
+        fmt::format("expected {}, got {}", expected, json.is_number() ? json.dump() : json.type_name()));
+}
+
+template <class Integer>
+Integer ReadInteger(const Json& json) {
+    constexpr auto Lowest = static_cast<double>(std::numeric_limits<Integer>::min());
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (number == std::trunc(number) && number >= Lowest && number < -Lowest)
+            return static_cast<Integer>(number);
+    } else if (json.is_number_unsigned()
+                   ? std::in_range<Integer>(json.get<std::uint64_t>())
+                   : json.is_number() && std::in_range<Integer>(json.get<std::int64_t>())) {
+        return json.get<Integer>();
+    }
+    Reject(json, fmt::format("a {}-bit integer", 8 * sizeof(Integer)));
+}
+
+}  // namespace
+
+void ExpectJson(const Json& json, Json::value_t type) {
+    if (json.type() != type) Reject(json, Json(type).type_name());
+}
+
+void ReadJson(const Json& json, bool& value) {
+    ExpectJson(json, Json::value_t::boolean);
+    value = json.get<bool>();
+}
+
+void ReadJson(const Json& json, int& value) { value = ReadInteger<int>(json); }
+
+void ReadJson(const Json& json, std::int64_t& value) { value = ReadInteger<std::int64_t>(json); }
+
+void ReadJson(const Json& json, float& value) {
+    if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max())
+        Reject(json, "a 32-bit float");
+    value = json.get<float>();
+}
+
+void ReadJson(const Json& json, std::string& value) {
+    ExpectJson(json, Json::value_t::string);
+    value = json.get<std::string>();
+}
+
+Json ParseJson(std::string_view text) { return Json::parse(text); }
+
+std::string WriteJson(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+Json JsonOfFloat(float value) {
+    const std::string shortest = fmt::format("{}", value);
+    double number = value;
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), number);
+    return number;
+}
+
+}  // namespace zb
