@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/resources.h"
+#include "scenes/gameplay/tutorials/feature_cards.h"
 #include "scenes/loading/loading_canvas.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/objects/object_catalogue.h"
@@ -12,6 +13,8 @@ namespace zb {
 void RegisterContent() {
     Scenes::Register("Splash", BuildSplashScene);
     Resources::Register<ObjectTemplate>("LoadingCanvas", LoadingCanvasTemplate);
+    Resources::Register<GenericItemTutorialData>(GenericItemTutorialData::ResourceName,
+                                                 BuildGenericItemTutorialData);
     Resources::Register<ObjectData>(ObjectData::ResourceName, BuildObjectCatalogue);
     Resources::Register<PhysicsMaterial>("PhysicsMat", [] { return PhysicsMaterial(); });
 }

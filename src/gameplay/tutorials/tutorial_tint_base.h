@@ -15,7 +15,7 @@ class VuskButton;
 /// shares of the panel's rectangle: from (0, 0) at its bottom left to (1, 1).
 class TutorialTintBase : public Component {
 public:
-    /// Its material has the shader that goes with the subclass.
+    /// Its material has the subclass's ShaderName.
     Handle<Image> tintImage;
     Handle<VuskButton> tintButton;
 

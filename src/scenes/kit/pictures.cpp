@@ -33,6 +33,12 @@ Sprite Art(const std::string& name) {
     return Sprite::Load(name, plate ? plate->border : Insets{});
 }
 
+std::array<Sprite, 3> ArtByDifficulty(std::string_view art) {
+    std::array<Sprite, 3> sprites;
+    std::ranges::transform(DifficultyHues, sprites.begin(), [art](Hue hue) { return Art(InHue(art, hue)); });
+    return sprites;
+}
+
 Image& Picture(Node parent, const std::string& art, Vec2 size, Place place) {
     auto& image = Group(parent, art.empty() ? "Picture" : art, size, place).Object().Add<Image>(Art(art));
     image.preserveAspect = !FindPlate(art);

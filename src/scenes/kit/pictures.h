@@ -9,6 +9,8 @@ namespace zb::kit {
 /// The picture data/art/`name`.svg. The kit's plates (buttons, panels, cards, insets, pills, bars, signs,
 /// bubbles, tabs) come with their borders, so they stretch to any size.
 Sprite Art(const std::string& name);
+/// A picture that comes in the hues of the difficulties, indexed by LevelDifficulty.
+std::array<Sprite, 3> ArtByDifficulty(std::string_view art);
 
 /// A plate is stretched to `size`; any other picture is fitted into it. An empty name leaves the choice to a
 /// rule.
