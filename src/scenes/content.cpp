@@ -5,6 +5,7 @@
 #include "platform/storage/resources.h"
 #include "scenes/gameplay/tutorials/feature_cards.h"
 #include "scenes/loading/loading_canvas.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/objects/object_catalogue.h"
 
@@ -12,6 +13,7 @@ namespace zb {
 
 void RegisterContent() {
     Scenes::Register("Splash", BuildSplashScene);
+    Scenes::Register("Menu", BuildMenuScene);
     Resources::Register<ObjectTemplate>("LoadingCanvas", LoadingCanvasTemplate);
     Resources::Register<GenericItemTutorialData>(GenericItemTutorialData::ResourceName,
                                                  BuildGenericItemTutorialData);

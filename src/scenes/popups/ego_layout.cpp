@@ -23,16 +23,17 @@ RectTransform& AddPage(EgoPopup& popup, kit::Node viewport, std::string name, Eg
 void BuildOffer(kit::Node page) {
     auto& showcase = Showcase(page, 440, kit::Top(220));
     float delay = 0;
-    for (const Vec2 spot : {Vec2(-245, -75), Vec2(-75, -75), Vec2(-160, 68)}) {
+    for (const Vec2& spot : {Vec2(-245, -75), Vec2(-75, -75), Vec2(-160, 68)}) {
         auto& ball = kit::Icon(showcase, "cannonball", 190, kit::At(spot.x, spot.y));
         kit::PopIn(ball, delay += 0.07f);
     }
-    auto& amount = kit::Text(showcase, fmt::format("+{}", EgoPopup::EgoMoveRewardCount), kit::Golden(240), {320, 300},
-                             kit::At(185, 5));
+    auto& amount = kit::Text(showcase, fmt::format("+{}", EgoPopup::EgoMoveRewardCount), kit::Golden(240),
+                             {320, 300}, kit::At(185, 5));
     kit::PopIn(amount, 0.28f);
     kit::Pulse(amount, 0.08f, 1.1f);
     kit::Twinkle(showcase, {620, 340});
-    Message(page, fmt::format("Don't give up! Get {} more balls and keep playing.", EgoPopup::EgoMoveRewardCount),
+    Message(page,
+            fmt::format("Don't give up! Get {} more balls and keep playing.", EgoPopup::EgoMoveRewardCount),
             kit::Below(showcase, 20));
 }
 
@@ -51,8 +52,9 @@ void BuildButtons(EgoPopup& popup, kit::Node panel) {
 
     auto& withAd = kit::Group(panel, "Rewarded", Vec2(0), MainButtonPlace);
     AddContinueButton(popup, withAd, "", kit::At(-180, 0), {400, 180});
-    popup.rewardedEgoButton = kit::IconButton(withAd, "play_ad", fmt::format("+{}", EgoPopup::RewardedEgoMoveRewardCount),
-                                              kit::At(210, 0), kit::Hue::Orange, {340, 180});
+    popup.rewardedEgoButton =
+        kit::IconButton(withAd, "play_ad", fmt::format("+{}", EgoPopup::RewardedEgoMoveRewardCount),
+                        kit::At(210, 0), kit::Hue::Orange, {340, 180});
     popup.rewardedParent = kit::Hidden(withAd);
     popup.closeButton = kit::CloseButton(panel);
 }
@@ -69,8 +71,9 @@ BasePopup& BuildEgoPopup(kit::Node layer) {
     auto& viewport = kit::Group(panel, "Pages", PageSize, kit::Top(150 + PageSize.y / 2));
     viewport.Object().Add<RectClip>();
     BuildOffer(AddPage(popup, viewport, "OfferPage", EgoContentType::EndGameOffer));
-    popup.streakGiftImage = StreakWarning(AddPage(popup, viewport, "StreakWarningPage", EgoContentType::StreakWarning),
-                                          "Give up now and you will lose your win streak!");
+    popup.streakGiftImage =
+        StreakWarning(AddPage(popup, viewport, "StreakWarningPage", EgoContentType::StreakWarning),
+                      "Give up now and you will lose your win streak!");
     popup.streakGiftSprites = StreakGiftSprites();
 
     BuildButtons(popup, panel);
