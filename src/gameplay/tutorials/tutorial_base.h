@@ -16,6 +16,11 @@ class TutorialBase : public Component {
 public:
     using StepCallback = std::function<void(int step, int total)>;
 
+    /// A hole in the tint, in the tint's own measures.
+    struct Hole {
+        float x, y, innerWidth, outerWidth;
+    };
+
     Handle<TutorialTint> tint;
 
     /// The tutorial's last act is to call the manager's OnTutorialEnd. The callback may be empty.
@@ -24,11 +29,6 @@ public:
 
 protected:
     using SeenFlag = bool TutorialProgressData::*;
-
-    /// A hole in the tint, in the tint's own measures.
-    struct Hole {
-        float x, y, innerWidth, outerWidth;
-    };
 
     static bool IsSeen(SeenFlag flag);
     /// Also writes the save file.
