@@ -28,7 +28,7 @@ public:
     /// All layers collide, and set off each other's triggers, until told otherwise.
     static void SetLayersCollide(Layer a, Layer b, bool collide);
 
-    /// The nearest hit.
+    /// The nearest hit. A collider that the ray starts inside is not one.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
                                              LayerMask mask = LayerMask::All(),
                                              Triggers triggers = Triggers::Ignore);

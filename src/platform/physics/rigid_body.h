@@ -1,18 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/scene_object.h"
 
 namespace zb {
 
+class Actor;
+
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-/// Makes its object move by physics, with the colliders on and under it.
+/// Makes its object move by physics, with the colliders on and under it. A simulated body has at most one solid
+/// collider, whose centre is its centre of mass, and any number of triggers.
 ///
 /// A simulated body owns its object's world pose, which is drawn interpolated between steps; putting the
 /// object somewhere teleports the body. A kinematic one follows its object, parents and scale included,
 /// unless MovePosition or MoveRotation drives it. It is out of the world while its object is inactive.
 class RigidBody final : public Component {
 public:
+    RigidBody();
+    ~RigidBody() override;
+
     /// The pose at the last step, not the interpolated one.
     Vec3 Position() const;
     Quat Rotation() const;
@@ -45,13 +53,28 @@ public:
     /// Whether a fast body is swept along its path so that it can't pass through things. On by default.
     void SetContinuous(bool continuous);
 
+    /// Bodies that touch are solved together, with the most iterations that any of them asks for.
     int SolverIterations() const;
     void SetSolverIterations(int iterations);
+    /// Only remembered: our solver settles positions and velocities in the same iterations.
     int SolverVelocityIterations() const;
     void SetSolverVelocityIterations(int iterations);
 
     bool IsSleeping() const;
     void WakeUp();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Actor;
+    friend class Collider;
+
+    Actor& GetActor() const;
+    void ReattachColliders();
+
+    mutable std::unique_ptr<Actor> _actor;
 };
 
 }  // namespace zb
