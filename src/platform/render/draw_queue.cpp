@@ -26,6 +26,7 @@ void DrawQueue::Add(const Renderer& renderer, const MeshPtr& mesh, const Mat4& m
     if (opacity <= 0) return;
 
     Pass pass = opacity < 1 ? Pass::Fading : Pass::Solid;
+    if (material.RenderQueue() < render_queue::Opaque) pass = Pass::Backdrop;
     if (material.RenderQueue() >= render_queue::Transparent) pass = Pass::Transparent;
     Add(renderer, {&mesh, &material, pass, castsShadows && opacity >= LeastShadowOpacity}, {model, surface});
 }

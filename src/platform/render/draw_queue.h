@@ -19,6 +19,8 @@ struct Instance {
 class DrawQueue {
 public:
     enum class Pass {
+        /// Hides nothing that is drawn later, however far away that is.
+        Backdrop,
         Solid,
         /// A solid thing on its way in or out. It blends, but still hides what is drawn behind it later.
         Fading,

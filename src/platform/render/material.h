@@ -25,7 +25,8 @@ private:
     int _index;
 };
 
-/// Lower queues are drawn first. From Transparent on, things blend and are drawn from back to front.
+/// Lower queues are drawn first. What comes before Opaque stays behind everything later, wherever it stands.
+/// From Transparent on, things are drawn from back to front.
 namespace render_queue {
 inline constexpr int Background = 1000;
 inline constexpr int Opaque = 2000;

@@ -54,7 +54,7 @@ void WorldPainter::Paint(const DrawQueue::Batch& batch) {
     // middle of a game.
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(batch.pass <= DrawQueue::Pass::Fading);
+    glDepthMask(batch.pass == DrawQueue::Pass::Solid || batch.pass == DrawQueue::Pass::Fading);
     SetEnabled(GL_CULL_FACE, *batch.mesh != Mesh::Quad());
 
     ShaderProgram& shader = _shaders.Get(batch.material->Shader());
