@@ -22,7 +22,7 @@ struct BallObjectCollision;
 enum class BallState { Shot, HitObject, HitGround };
 
 /// The projectile of one move. It flies, tells what it touches about the hit, comes to rest, fades and goes
-/// back to the cannon's pool.
+/// back to the cannon's pool. What it does when it meets something is in ball_hits.cpp.
 class Ball final : public Component, public IContactNodeOwner {
 public:
     /// The ball looks a step ahead, so that it meets its first obstacle at exactly this speed.
@@ -74,7 +74,7 @@ private:
     void OnHitGround(const Collision& collision);
     void OnHitInternal(BaseObject& objectInstance, const BallObjectCollision& collision, bool isFirstHit);
     void ApplyCutoffOnBreak(VelocityPair pair);
-    void ApplyBoomOnFirstHit(const BaseObject& hitObject);
+    void ApplyBoomOnFirstHit(const BaseObject& hitObject) const;
 
     VelocityPair GetCurrentVelocityPair() const;
     void ApplyVelocityPairToRb(const VelocityPair& pair);

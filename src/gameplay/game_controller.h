@@ -96,6 +96,7 @@ public:
     // The play
 
     AttemptState GetState() const { return _state; }
+    bool HasEnded() const { return _state == AttemptState::Won || _state == AttemptState::Lost; }
     /// While locked, the pointer is ignored and the level neither ends nor moves on by itself.
     bool IsGameplayLocked() const { return _gameplayLocked; }
     int GetRemainingMoves() const { return _remainingMoves; }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zb {
 
+class AnalyticsParameters;
 struct LevelData;
 
 enum class FailReason { OutOfMoves, Quit };
@@ -27,6 +30,9 @@ public:
     static std::string GetFailReasonString(FailReason reason);
 
 private:
+    /// Puts the event's own details between the parameters that all four events have.
+    void Send(std::string_view event, const AnalyticsParameters& details, int stageIndex,
+              std::optional<float> remainingMass) const;
     float Duration() const;
 
     int _levelIndex = 0;

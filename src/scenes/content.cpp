@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/resources.h"
+#include "scenes/gameplay/gameplay_scene.h"
 #include "scenes/gameplay/tutorials/feature_cards.h"
 #include "scenes/loading/loading_canvas.h"
 #include "scenes/menu/menu_scene.h"
@@ -14,6 +15,7 @@ namespace zb {
 void RegisterContent() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Menu", BuildMenuScene);
+    Scenes::Register("Gameplay", BuildGameplayScene);
     Resources::Register<ObjectTemplate>("LoadingCanvas", LoadingCanvasTemplate);
     Resources::Register<GenericItemTutorialData>(GenericItemTutorialData::ResourceName,
                                                  BuildGenericItemTutorialData);

@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "app/program.h"
+#include "playtest/levels_command.h"
 #include "playtest/script.h"
 
 namespace zb::playtest {
@@ -34,6 +35,20 @@ void RunScriptFile(const std::string& file, std::uint64_t seed) {
     RunLaunch(seed, [&](Simulation& simulation) { RunScriptText(simulation, *script); });
 }
 
+void AddLevelsOptions(CLI::App& command, LevelsOptions& options) {
+    using enum DevicePerformanceTier;
+    static const std::map<std::string, DevicePerformanceTier> tiers{
+        {"Low", Low}, {"Mid", Mid}, {"High", High}};
+    const auto setTier = [&options](const std::string& name) { options.tier = tiers.at(name); };
+    command.add_option("--collection", options.collection, "A collection's folder")->type_name("DIR");
+    command.add_option("--only", options.only, "Just this level")->type_name("N");
+    command.add_option_function<std::string>("--tier", setTier, "The device's performance tier")
+        ->check(CLI::IsMember(tiers));
+    command.add_option("--attempts", options.attempts, "How often the bot may start a level")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+}
+
 }  // namespace
 }  // namespace zb::playtest
 
@@ -48,9 +63,14 @@ int main(int argc, char** argv) {
     CLI::App& script = AddCommand(program, common, "script", "Runs one launch, a command to a line");
     script.add_option("FILE", scriptFile, "The script")->required();
 
+    LevelsOptions levelsOptions;
+    CLI::App& levels = AddCommand(program, common, "levels", "Checks that every level stands and can be won");
+    AddLevelsOptions(levels, levelsOptions);
+
     return RunProgram(program, argc, argv, [&] {
         LoadSettings(common.settingsFile);
         if (script) RunScriptFile(scriptFile, common.seed);
+        if (levels && !RunLevels(levelsOptions, common.seed)) throw FatalError("Not every level passed.");
         if (Log::ExceptionCount() > 0) throw FatalError("The game logged an exception.");
         return 0;
     });

@@ -11,6 +11,7 @@
 #include "platform/engine/application.h"
 #include "platform/input/screen.h"
 #include "platform/window/screenshot.h"
+#include "playtest/bot.h"
 #include "playtest/game_state.h"
 #include "playtest/screen_reader.h"
 
@@ -66,6 +67,8 @@ void Expect(Simulation&, std::string_view text) {
             fmt::format("the screen shows only \"{}\"", fmt::join(VisibleTexts(), "\", \"")));
 }
 
+void Play(Simulation& simulation, std::string_view) { PlayLevel(simulation); }
+
 void Screenshot(Simulation&, std::string_view file) { SaveScreenshot(file); }
 
 void PrintState(Simulation&, std::string_view) {
@@ -75,7 +78,7 @@ void PrintState(Simulation&, std::string_view) {
 
 void RunLine(Simulation& simulation, std::string_view line) {
     static const std::map<std::string_view, void (*)(Simulation&, std::string_view)> commands{
-        {"background", Background}, {"expect", Expect}, {"screenshot", Screenshot},
+        {"background", Background}, {"expect", Expect}, {"play", Play}, {"screenshot", Screenshot},
         {"state", PrintState},      {"tap", Tap},       {"wait", Wait},
     };
     const auto [name, arguments] = SplitWord(line);

@@ -8,8 +8,6 @@
 
 namespace zb {
 
-struct LevelData;
-
 /// Decides which level collection is in force and finds its files: the downloaded copy first, the built-in
 /// one second. A file that can't be used is logged and passed over. Nothing is cached, so an update counts
 /// from the next call on. Main thread only.
@@ -31,10 +29,11 @@ public:
 
     static std::optional<LevelCollectionMetaData> GetMetaDataForCollection(const std::string& name);
     static std::optional<LevelCollectionMetaData> GetMetaData();
-    /// The text of a level of the collection in use.
+    /// The text of a level of the collection in use. LevelReader accepts it.
     static std::optional<std::string> GetLevelJson(int levelNumber);
-    /// The first copy of that level that can be played.
-    static std::optional<LevelData> GetLevelOfCollection(const std::string& name, int levelNumber);
+    static std::optional<std::string> GetLevelJsonForCollection(const std::string& name, int levelNumber);
+    /// What shipped with the game, whatever has been downloaded since.
+    static std::optional<LevelCollectionMetaData> GetBuiltInMetaData(const std::string& name);
 
     /// Both throw std::invalid_argument for a name that is not valid.
     static Path GetExtractedCollectionPath(const std::string& name);

@@ -13,6 +13,7 @@ namespace zb {
 class MeshRenderer;
 class ParticleSystem;
 class Renderer;
+enum class AudioType;
 
 /// One rocket of the volley that opens a stage. It rises into formation, hovers, chases an object, blows it
 /// up and removes itself. Its nose is its object's up axis.
@@ -74,6 +75,7 @@ private:
     void ArriveAndExplode();
     static void ApplyBoomOnHit(const BaseObject& hitObject, const Vec3& boomOrigin);
     void CancelFlightWithoutExplode();
+    void PlaySound(AudioType sound) const;
 
     FormationPlace _place{};
     TargetSelector _targetSelector;

@@ -11,7 +11,7 @@ struct FormationPlace {
     /// In a large volley only some rockets are heard.
     bool hasSound;
 
-    /// Throws std::out_of_range for an index that a volley of three to six does not have.
+    /// Throws std::out_of_range for an index that a volley of two to six does not have.
     static FormationPlace Of(int index, int totalCount);
 };
 

@@ -1,0 +1,127 @@
+#include "gameplay/levels/level_collection_helper.h"
+
+#include <algorithm>
+
+#include "gameplay/levels/level_reader.h"
+#include "platform/core/errors.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+#include "services/ab_testing/controlled_key_helper.h"
+
+namespace zb {
+namespace {
+
+const std::string ForcedCollectionKey = "ForcedCollectionName";
+
+/// What `parse` makes of a file's text. Nothing if `load` finds no such file, or if either throws.
+template <class Load, class Parse>
+auto TryRead(const std::string& fileName, Load load, Parse parse) -> std::optional<decltype(parse(""))> {
+    try {
+        if (const std::optional<std::string> text = load()) return parse(*text);
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& reason) {
+        Log::Error("[LevelCollection] Can't use '{}': {}", fileName, reason.what());
+    }
+    return std::nullopt;
+}
+
+template <class Parse>
+auto TryReadDownloaded(const Path& path, Parse parse) {
+    const auto load = [&] { return Files::ReadText(path); };
+    return TryRead(path.string(), load, parse);
+}
+
+template <class Parse>
+auto TryReadBuiltIn(const std::string& resource, Parse parse) {
+    const auto load = [&] { return Resources::LoadText(resource); };
+    return TryRead(resource, load, parse);
+}
+
+std::string CheckedLevelText(const std::string& text) {
+    LevelReader::ReadLevel(text);
+    return text;
+}
+
+}  // namespace
+
+std::string LevelCollectionHelper::ForcedCollectionName() {
+    return Preferences::GetString(ForcedCollectionKey);
+}
+
+void LevelCollectionHelper::SetForcedCollectionName(const std::string& name) {
+    Preferences::SetString(ForcedCollectionKey, name);
+}
+
+std::string LevelCollectionHelper::GetConfiguredCollection() {
+    std::string name = ForcedCollectionName();
+    if (name.empty()) name = ControlledKeyHelper::GetString(ControlledKeys::LevelCollection);
+    if (IsValidName(name)) return name;
+    if (!name.empty())
+        Log::Warning("[LevelCollection] Collection name '{}' is not a plain name, using '{}'.", name,
+                     DefaultCollectionName);
+    return DefaultCollectionName;
+}
+
+std::string LevelCollectionHelper::GetCollectionToUse() {
+    std::string name = GetConfiguredCollection();
+    if (name == DefaultCollectionName || !ForcedCollectionName().empty() || HasLocalCollection(name))
+        return name;
+    Log::Warning("[LevelCollection] Configured collection '{}' not available locally, falling back to '{}'.",
+                 name, DefaultCollectionName);
+    return DefaultCollectionName;
+}
+
+bool LevelCollectionHelper::HasLocalCollection(const std::string& name) {
+    return GetMetaDataForCollection(name).has_value();
+}
+
+bool LevelCollectionHelper::IsValidName(const std::string& name) {
+    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+}
+
+std::optional<LevelCollectionMetaData> LevelCollectionHelper::GetMetaDataForCollection(
+    const std::string& name) {
+    if (!IsValidName(name)) return std::nullopt;
+    auto downloaded =
+        TryReadDownloaded(GetExtractedCollectionPath(name) / "metadata.json", LevelReader::ReadMetaData);
+    return downloaded ? downloaded : GetBuiltInMetaData(name);
+}
+
+std::optional<LevelCollectionMetaData> LevelCollectionHelper::GetBuiltInMetaData(const std::string& name) {
+    if (!IsValidName(name)) return std::nullopt;
+    return TryReadBuiltIn("Levels/" + name + "/metadata", LevelReader::ReadMetaData);
+}
+
+std::optional<LevelCollectionMetaData> LevelCollectionHelper::GetMetaData() {
+    const std::string name = GetCollectionToUse();
+    Log::Info("Using collection {} for metadata", name);
+    return GetMetaDataForCollection(name);
+}
+
+std::optional<std::string> LevelCollectionHelper::GetLevelJson(int levelNumber) {
+    const std::string name = GetCollectionToUse();
+    Log::Info("Using collection {} for level", name);
+    return GetLevelJsonForCollection(name, levelNumber);
+}
+
+std::optional<std::string> LevelCollectionHelper::GetLevelJsonForCollection(const std::string& name,
+                                                                            int levelNumber) {
+    if (!IsValidName(name)) return std::nullopt;
+    if (auto downloaded = TryReadDownloaded(GetExtractedLevelPath(name, levelNumber), CheckedLevelText))
+        return downloaded;
+    return TryReadBuiltIn(fmt::format("Levels/{0}/Level{1}", name, levelNumber), CheckedLevelText);
+}
+
+Path LevelCollectionHelper::GetExtractedCollectionPath(const std::string& name) {
+    if (!IsValidName(name)) throw std::invalid_argument(fmt::format("'{}' is no collection name.", name));
+    return Folders::PersistentData() / "levels" / name / "extracted";
+}
+
+Path LevelCollectionHelper::GetExtractedLevelPath(const std::string& name, int levelNumber) {
+    return GetExtractedCollectionPath(name) / fmt::format("Level{0}.txt", levelNumber);
+}
+
+}  // namespace zb
