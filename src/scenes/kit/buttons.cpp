@@ -89,7 +89,7 @@ ButtonParts PriceButton(Node parent, std::string caption, Place place, Vec2 size
     auto parts = FatButton(parent, caption.empty() ? "Price" : caption, place, Hue::Green, size);
     const float margin = size.y * 0.2f;
     const float coinSize = size.y * 0.54f;
-    const float priceWidth = size.y * 1.02f;
+    const float priceWidth = size.y * (caption.empty() ? 1.2f : 1.02f);
     const float priceEnd = caption.empty() ? (size.x + coinSize + priceWidth) / 2 : size.x - margin;
     const float coinEnd = priceEnd - priceWidth - size.y * 0.04f;
 

@@ -41,7 +41,7 @@ ButtonParts PriceButton(Node parent, std::string caption, Place place = {}, Vec2
 ButtonParts RoundButton(Node parent, std::string name, const std::string& icon, Place place = {},
                         Hue hue = Hue::Blue, float size = 160);
 /// The red cross, named "CloseButton"; by default on a panel's top right corner.
-ButtonParts CloseButton(Node parent, Place place = TopRight(30, 50));
+ButtonParts CloseButton(Node parent, Place place = TopRight(24, 24));
 
 /// A round button that is green when on, and grey and struck through when off.
 ToggleParts RoundToggle(Node parent, std::string name, const std::string& icon, Place place = {},

@@ -8,8 +8,8 @@ namespace zb::kit {
 LabelledPlate Panel(Node parent, std::string headline, Vec2 size, Hue hue, Place place) {
     auto& plate = Picture(parent, InHue("kit/panel", hue), size, place);
     plate.raycastTarget = true;
-    const float ribbonWidth = std::min(size.x - 60, 860.0f);
-    return {plate, Ribbon(plate, std::move(headline), hue, Top(14), ribbonWidth).label};
+    const float ribbonWidth = std::min(size.x + 80, 1030.0f);
+    return {plate, Ribbon(plate, std::move(headline), hue, Top(0), ribbonWidth).label};
 }
 
 LabelledPlate Ribbon(Node parent, std::string headline, Hue hue, Place place, float width) {
@@ -36,10 +36,10 @@ LabelledPlate Badge(Node parent, std::string text, Hue hue, Place place, float s
 }
 
 LabelledPlate Tag(Node parent, std::string text, Hue hue, Vec2 size, Place place) {
-    auto& plate = Card(parent, size, hue, place);
-    plate.borderScale = std::min(size.y / 135, 1.0f);
+    auto& plate = Picture(parent, InHue("kit/tag", hue), size, place);
+    plate.borderScale = size.y / plate.GetSprite().Size().y;
     const Vec2 room{size.x - size.y * 0.4f, size.y * 0.8f};
-    return {plate, Text(plate, std::move(text), Outlined(size.y * 0.54f, hue), room, At(0, size.y * 0.1f))};
+    return {plate, Text(plate, std::move(text), Outlined(size.y * 0.54f, hue), room, At(0, size.y * 0.08f))};
 }
 
 LabelledPlate Bubble(Node parent, std::string text, Vec2 size, Place place, Tail tail, float tailX) {

@@ -10,13 +10,14 @@ struct Plate {
 
 /// The first match counts.
 constexpr Plate Plates[] = {
-    {"kit/button_", {66, 80, 66, 70}},     {"kit/panel_", {112, 140, 112, 122}},
-    {"kit/card_", {56, 72, 56, 58}},       {"kit/inset", Insets::All(58)},
-    {"kit/rounded", Insets::All(42)},      {"kit/pill_dark", {37, 35, 37, 35}},
-    {"kit/pill", {50, 54, 50, 48}},        {"kit/bar_track", {33, 31, 33, 31}},
-    {"kit/bar_fill", {25, 23, 25, 23}},    {"kit/bubble_tail", {}},
-    {"kit/bubble", {60, 78, 60, 60}},      {"kit/sign_", {56, 78, 56, 62}},
-    {"kit/tab_selected", {72, 0, 72, 72}}, {"kit/tab", {0, 0, 0, 32}},
+    {"kit/button_", {66, 80, 66, 70}},  {"kit/panel_", {112, 140, 112, 122}},
+    {"kit/card_", {56, 72, 56, 58}},    {"kit/inset", Insets::All(58)},
+    {"kit/rounded", Insets::All(42)},   {"kit/pill_dark", {37, 35, 37, 35}},
+    {"kit/pill", {50, 54, 50, 48}},     {"kit/bar_track", {33, 31, 33, 31}},
+    {"kit/bar_fill", {25, 23, 25, 23}}, {"kit/bubble_tail", {}},
+    {"kit/bubble", {60, 78, 60, 60}},   {"kit/sign_", {56, 78, 56, 62}},
+    {"kit/tag_", {38, 44, 38, 36}},     {"kit/tab_selected", {72, 0, 72, 72}},
+    {"kit/tab", {0, 0, 0, 32}},
 };
 
 const Plate* FindPlate(std::string_view art) {

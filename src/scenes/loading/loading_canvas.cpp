@@ -22,7 +22,7 @@ void BuildLoadingCanvas(SceneObject& root) {
     kit::PopIn(logo);
     kit::Bob(logo);
 
-    kit::Pulse(kit::Picture(root, "screens/cannon", kit::Bottom(690)), 0.03f, 0.5f);
+    kit::Pulse(kit::Picture(root, "screens/cannon", kit::Bottom(670, -20)), 0.03f, 0.5f);
     kit::Text(root, "Loading", kit::Outlined(84, kit::Hue::Green), {600, 120}, kit::Bottom(380));
     AddHoppingBalls(root);
 }

@@ -41,7 +41,7 @@ BasicPopup& BuildResult(kit::Node layer, const Result& result) {
         kit::Glow(stage, 500, {}, White);
     auto& picture = kit::Picture(stage, result.art, Vec2(result.celebrates ? 420 : 330));
     kit::PopIn(picture, 0.05f);
-    auto& mark = kit::Icon(stage, result.mark, 170, kit::At(170, -110));
+    auto& mark = kit::Icon(stage, result.mark, 170, kit::At(result.celebrates ? 250 : 170, -110));
     kit::PopIn(mark, 0.25f);
     kit::Sway(mark);
     if (result.celebrates) kit::Twinkle(stage, {620, 360});
