@@ -7,9 +7,18 @@
 
 namespace zb {
 
+/// Hears the engine's focus and pause notices as one, and leaves the name OnPause to the derived class.
+class ForegroundService : public ServiceBehaviour {
+private:
+    virtual void SetInForeground(bool inForeground) = 0;
+
+    void OnFocus(bool hasFocus) final { SetInForeground(hasFocus); }
+    void OnPause(bool paused) final { SetInForeground(!paused); }
+};
+
 /// Counts and reports the player's sessions. Nobody knows that a session is over when the game leaves the
 /// foreground, so its end is saved then and reported at the next launch or after a long absence.
-class SessionHelper final : public ServiceBehaviour {
+class SessionHelper final : public ForegroundService {
 public:
     static constexpr std::int64_t SessionTimeoutSec = 300;
 
@@ -23,13 +32,11 @@ public:
     static int GetDayId();
 
 private:
-    friend class SessionFocusListener;
-
     void OnFrame() override;
+    void SetInForeground(bool inForeground) override;
 
     void StartNewSession();
     void CheckForRetention();
-    void SetInForeground(bool inForeground);
     void LeaveForeground();
     void ReturnFromBackground();
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <stop_token>
+#include <string>
+
+#include "foundation/downloads/download_helper.h"
+
+namespace zb {
+
+/// Downloads a zip archive and makes its contents a folder's. Whatever fails, and whenever the process
+/// dies, the folder holds its old contents or the new ones. Any thread.
+class ZipInstallHelper {
+public:
+    /// A folder that is being installed already gives that install's task. The time-out covers the download
+    /// and `ct` the extraction; either one cancels the task.
+    static Task<> DownloadAndInstallZipAsync(const std::string& zipUrl, const Path& extractedDir,
+                                             float timeout = DownloadHelper::DefaultTimeout,
+                                             const std::stop_token& ct = {});
+
+private:
+    struct Request;
+
+    static void RunInstallGuarded(const Request& request, const std::stop_token& stop);
+    static void Install(const Request& request, const std::stop_token& stop);
+
+    static inline std::mutex InFlightLock;
+    static inline std::map<std::string, Task<>> InFlightByCollection;
+};
+
+}  // namespace zb

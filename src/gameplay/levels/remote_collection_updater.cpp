@@ -1,0 +1,133 @@
+#include "gameplay/levels/remote_collection_updater.h"
+
+#include <utility>
+
+#include "foundation/downloads/zip_install_helper.h"
+#include "foundation/routines/routine_runner.h"
+#include "foundation/utils/json.h"
+#include "gameplay/levels/level_collection_helper.h"
+#include "platform/core/log.h"
+#include "services/net/file_store.h"
+
+namespace zb {
+namespace {
+
+struct RemoteCollectionInfo {
+    int latestVersion = 0;
+    std::string latestZipName;
+
+    friend void ReadJson(const Json& json, RemoteCollectionInfo& info) {
+        ReadField(json, "latestVersion", info.latestVersion);
+        ReadField(json, "latestZipName", info.latestZipName);
+    }
+};
+
+std::optional<int> LocalVersion(const std::string& collection) {
+    const auto metaData = LevelCollectionHelper::GetMetaDataForCollection(collection);
+    return metaData ? std::optional(metaData->version) : std::nullopt;
+}
+
+std::string VersionText(std::optional<int> version, const char* fallback) {
+    return version ? std::to_string(*version) : fallback;
+}
+
+std::optional<RemoteCollectionInfo> ParseInfo(const std::string& collection, const std::string& text) {
+    try {
+        const auto info = ParseRecord<RemoteCollectionInfo>(text);
+        if (info && !info->latestZipName.empty()) return info;
+        Log::Warning("[RemoteCollection] Invalid info.json for {}.", collection);
+    } catch (const std::exception& error) {
+        Log::Warning("[RemoteCollection] Failed to parse info.json for {}: {}", collection, error.what());
+    }
+    return std::nullopt;
+}
+
+bool IsUpToDate(const std::string& collection, int local, int latest) {
+    if (local > latest)
+        Log::Info("[RemoteCollection] {} local version newer than remote: {} > {}", collection, local, latest);
+    else if (local == latest)
+        Log::Info("[RemoteCollection] {} already at remote version {}", collection, local);
+    return local >= latest;
+}
+
+Routine Install(std::string collection, std::string zipName, float timeoutSeconds) {
+    const auto install = ZipInstallHelper::DownloadAndInstallZipAsync(
+        RemoteCollectionUpdater::BuildCollectionZipUrl(collection, zipName),
+        LevelCollectionHelper::GetExtractedCollectionPath(collection), timeoutSeconds);
+    while (!install.IsCompleted()) co_await NextFrame();
+    if (install.Succeeded())
+        Log::Info("[RemoteCollection] Update successful for {}, version={}", collection,
+                  VersionText(LocalVersion(collection), ""));
+    else
+        Log::Warning("[RemoteCollection] Zip download & install failed for {}: {}", collection,
+                     MessageOf(install.Error()));
+}
+
+}  // namespace
+
+Routine RemoteCollectionUpdater::EnsureCollectionReadyRoutine(float timeoutSeconds) {
+    if (std::exchange(_isRunning, true)) {
+        _rerunRequested = true;
+        co_return;
+    }
+    try {
+        co_await RunDownloadRoutine(timeoutSeconds);
+    } catch (const std::exception& error) {
+        Log::Warning("[RemoteCollection] {}", error.what());
+    }
+    _isFetchComplete = true;
+    _isRunning = false;
+    if (std::exchange(_rerunRequested, false))
+        RoutineRunner::Instance().StartRoutine(EnsureCollectionReadyRoutine(timeoutSeconds));
+}
+
+void RemoteCollectionUpdater::RequestCollectionUpdateIfNeeded() {
+    RoutineRunner::Instance().StartRoutine(EnsureCollectionReadyRoutine());
+}
+
+Routine RemoteCollectionUpdater::RunDownloadRoutine(float timeoutSeconds) {
+    const std::string collection = LevelCollectionHelper::GetConfiguredCollection();
+    const TimeBudget budget(timeoutSeconds);
+
+    std::string infoText;
+    const auto keepText = [&](const std::string& text) { infoText = text; };
+    const auto warn = [&](const std::exception_ptr& error) {
+        Log::Warning("[RemoteCollection] Couldn't fetch {}/info.json: {}", collection, MessageOf(error));
+    };
+    Routine fetchInfo = GetCollectionInfoRoutine(collection, keepText, warn, timeoutSeconds);
+    co_await fetchInfo;
+
+    const std::optional<int> local = LocalVersion(collection);
+    if (infoText.empty()) {
+        if (!local) Log::Warning("[RemoteCollection] No local collection and remote info unavailable for {}.", collection);
+        co_return;
+    }
+    const auto info = ParseInfo(collection, infoText);
+    if (!info || (local && IsUpToDate(collection, *local, info->latestVersion))) co_return;
+
+    const float remaining = budget.Remaining();
+    if (remaining <= 0) {
+        Log::Warning("[RemoteCollection] Timed out before downloading {}.", collection);
+        co_return;
+    }
+    Log::Info("[RemoteCollection] Downloading {} v{}, local={}", collection, info->latestVersion,
+              VersionText(local, "none"));
+    co_await Install(collection, info->latestZipName, remaining);
+}
+
+Routine RemoteCollectionUpdater::GetCollectionInfoRoutine(std::string collection,
+                                                          std::function<void(const std::string&)> onSuccess,
+                                                          std::function<void(std::exception_ptr)> onError,
+                                                          float timeoutSeconds) {
+    return FileStore::FetchText(BuildCollectionInfoUrl(collection), timeoutSeconds, std::move(onSuccess), std::move(onError));
+}
+
+std::string RemoteCollectionUpdater::BuildCollectionInfoUrl(std::string_view collection) {
+    return BuildCollectionZipUrl(collection, "info.json");
+}
+
+std::string RemoteCollectionUpdater::BuildCollectionZipUrl(std::string_view collection, std::string_view zipName) {
+    return FileStore::ObjectUrl(FileStore::Bucket(), fmt::format("{}/{}/{}", RootFolderName, collection, zipName));
+}
+
+}  // namespace zb

@@ -1,0 +1,106 @@
+#include "services/analytics/analytics_offline_store.h"
+
+#include "foundation/utils/json.h"
+#include "platform/core/log.h"
+#include "platform/storage/folders.h"
+
+namespace zb {
+
+static void ReadJson(const Json& json, StoredEvent& event) {
+    ReadField(json, "key", event.key);
+    ReadField(json, "data", event.data);
+}
+
+namespace {
+
+struct ValueToJson {
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(float value) const { return JsonOfFloat(value); }
+    Json operator()(const auto& value) const { return value; }
+};
+
+AnalyticsValue ValueFromJson(const Json& json) {
+    if (json.is_number_integer()) return json.get<std::int64_t>();
+    if (json.is_number_float()) return json.get<double>();
+    if (json.is_string()) return json.get<std::string>();
+    return {};
+}
+
+StoredEvent Pack(const AnalyticsEvent& event) {
+    Json data = Json::object();
+    for (const auto& [key, value] : event.parameters) data[key] = std::visit(ValueToJson(), value);
+    return {event.name, WriteJson(data)};
+}
+
+AnalyticsEvent Unpack(const StoredEvent& stored) {
+    const Json data = ParseJson(stored.data);
+    if (!data.is_null()) ExpectJson(data, Json::value_t::object);
+    AnalyticsEvent event{.name = stored.key};
+    for (const auto& item : data.items()) event.parameters.Set({item.key(), ValueFromJson(item.value())});
+    return event;
+}
+
+void MoveAside(const Path& path, std::string_view reason) {
+    try {
+        Log::Warning("[Analytics] Moved an unreadable offline store to {}: {}", Files::MoveAside(path).string(), reason);
+    } catch (const std::system_error& error) {
+        Log::Warning("[Analytics] Failed to move an unreadable offline store aside: {}", error.what());
+    }
+}
+
+std::vector<StoredEvent> Load(const Path& path) {
+    try {
+        if (const auto text = Files::ReadText(path))
+            if (auto events = ParseRecord<std::vector<StoredEvent>>(*text)) return std::move(*events);
+    } catch (const std::exception& error) {
+        MoveAside(path, error.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+Path AnalyticsOfflineStore::SavePath() { return Folders::PersistentData() / "analytics_store.json"; }
+
+void AnalyticsOfflineStore::SaveOne(std::string_view name, const AnalyticsParameters& parameters) {
+    SaveMany({AnalyticsEvent{std::string(name), parameters}});
+}
+
+void AnalyticsOfflineStore::SaveMany(const std::vector<AnalyticsEvent>& events) {
+    for (const AnalyticsEvent& event : events) Cache().push_back(Pack(event));
+    Write();
+}
+
+std::vector<AnalyticsEvent> AnalyticsOfflineStore::GetStoredEvents() {
+    std::vector<AnalyticsEvent> events;
+    for (const StoredEvent& stored : Cache()) {
+        try {
+            events.push_back(Unpack(stored));
+        } catch (const std::exception& error) {
+            Log::Warning("[Analytics] Dropped stored event '{}': {}", stored.key, error.what());
+        }
+    }
+    return events;
+}
+
+void AnalyticsOfflineStore::Clear(bool write) {
+    Cache().clear();
+    if (write) Write();
+}
+
+std::vector<StoredEvent>& AnalyticsOfflineStore::Cache() {
+    static std::vector<StoredEvent> cache = Load(SavePath());
+    return cache;
+}
+
+void AnalyticsOfflineStore::Write() {
+    Json list = Json::array();
+    for (const StoredEvent& event : Cache()) list.push_back({{"key", event.key}, {"data", event.data}});
+    try {
+        Files::Replace(SavePath(), std::string(ByteOrderMark) + WriteJson(list));
+    } catch (const std::system_error& error) {
+        Log::Warning("[Analytics] Failed to write the offline store: {}", error.what());
+    }
+}
+
+}  // namespace zb
