@@ -56,7 +56,14 @@ void ReadJson(const Json& json, std::string& value) {
     value = json.get<std::string>();
 }
 
-Json ParseJson(std::string_view text) { return Json::parse(text); }
+Json ParseJson(std::string_view text) {
+    // Copying a value recurses, so a deep enough one would overflow the stack.
+    constexpr int MaxDepth = 64;
+    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > MaxDepth) throw std::invalid_argument("the document is nested too deeply");
+        return true;
+    });
+}
 
 std::string WriteJson(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);

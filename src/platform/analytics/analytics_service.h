@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/core/back_end.h"
 
 namespace zb {
 
@@ -17,14 +18,12 @@ constexpr std::string_view ToString(AnalyticsStatus status) {
 }
 
 /// The service that collects events. Main thread only, its answer included.
-class AnalyticsService {
+class AnalyticsService : public BackEnd<AnalyticsService> {
 public:
     struct Parameter {
         std::string name;
         std::variant<std::int64_t, double, std::string> value;
     };
-
-    virtual ~AnalyticsService() = default;
 
     /// Answers later. Nothing else may be called until it has answered Available.
     virtual void CheckDependencies(std::function<void(AnalyticsStatus)> answer) = 0;
@@ -33,10 +32,6 @@ public:
     virtual void SetUserId(std::string_view userId) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void LogEvent(std::string_view name, std::span<const Parameter> parameters) = 0;
-
-    /// Throws if none is installed.
-    static AnalyticsService& Current();
-    static void Install(std::unique_ptr<AnalyticsService> service);
 };
 
 }  // namespace zb

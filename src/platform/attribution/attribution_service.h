@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/core/back_end.h"
 
 namespace zb {
 
@@ -46,10 +47,8 @@ struct AttributionEvent {
 };
 
 /// The service that ties installs and revenue to advertising campaigns. Main thread only, answers included.
-class AttributionService {
+class AttributionService : public BackEnd<AttributionService> {
 public:
-    virtual ~AttributionService() = default;
-
     virtual void Start(AttributionConfig config) = 0;
     /// Answers later, with nothing if the attribution isn't known yet.
     virtual void GetAttribution(AttributionListener answer) = 0;
@@ -68,10 +67,6 @@ public:
     virtual int TrackingAuthorizationStatus() const = 0;
     /// Asks the player, on a platform that has such a prompt, and answers later with the status.
     virtual void RequestTrackingAuthorization(std::function<void(int)> answer) = 0;
-
-    /// Throws if none is installed.
-    static AttributionService& Current();
-    static void Install(std::unique_ptr<AttributionService> service);
 };
 
 }  // namespace zb

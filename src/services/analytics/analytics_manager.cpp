@@ -25,8 +25,8 @@ namespace zb {
 namespace {
 
 std::string InventoryText() {
-    return fmt::format("{},{},{},{},{}", LifeHelper::GetCurrentLifeCount(), NoAdsHelper::HasNoAds() ? 1 : 0,
-                       InventoryHelper::GetAmount(InventoryItemType::Coin),
+    return fmt::format("{},{},{},{},{}", ServiceLocator::Get<LifeHelper>().GetCurrentLifeCount(),
+                       NoAdsHelper::HasNoAds() ? 1 : 0, InventoryHelper::GetAmount(InventoryItemType::Coin),
                        InventoryHelper::GetAmount(InventoryItemType::PrelevelRocket),
                        std::max(0, TimedInventoryHelper::GetTime(TimedInventoryItemType::UnlimitedLife)));
 }
@@ -72,7 +72,8 @@ void AnalyticsManager::SetSegmentUserProperty(std::string_view segment) {
 }
 
 void AnalyticsManager::OnDependenciesChecked(AnalyticsStatus status) {
-    if (status != AnalyticsStatus::Available) return Log::Error("[Analytics] Could not start: {}", ToString(status));
+    if (status != AnalyticsStatus::Available)
+        return Log::Error("[Analytics] Could not start: {}", ToString(status));
     _app = &AnalyticsService::Current();
     _initialized = true;
     Log::Info("[Analytics] Started for project {}", _app->ProjectId());
