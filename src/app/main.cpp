@@ -2,9 +2,11 @@
 
 #include "app/launch.h"
 #include "app/program.h"
+#include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "platform/storage/resources.h"
 #include "platform/window/desktop_window.h"
+#include "scenes/sound/sound_table.h"
 
 int main(int argc, char** argv) {
     using namespace zb;
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     return RunProgram(options, argc, argv, [&] {
         LoadSettings(settingsFile);
         DesktopWindow window("Zumbleroo", "icon");
+        AudioDevice audio(SoundGainDb);
         Engine engine;
         LaunchGame();
         window.Run(engine);

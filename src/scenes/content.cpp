@@ -7,6 +7,8 @@
 #include "scenes/gameplay/tutorials/feature_cards.h"
 #include "scenes/loading/loading_canvas.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/sound/sound_table.h"
+#include "scenes/shop/purchase_canvas.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/objects/object_catalogue.h"
 
@@ -17,8 +19,10 @@ void RegisterContent() {
     Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Gameplay", BuildGameplayScene);
     Resources::Register<ObjectTemplate>("LoadingCanvas", LoadingCanvasTemplate);
+    Resources::Register<ObjectTemplate>("PurchaseCanvas", PurchaseCanvasTemplate);
     Resources::Register<GenericItemTutorialData>(GenericItemTutorialData::ResourceName,
                                                  BuildGenericItemTutorialData);
+    Resources::Register<AudioData>("AudioData", BuildSoundTable);
     Resources::Register<ObjectData>(ObjectData::ResourceName, BuildObjectCatalogue);
     Resources::Register<PhysicsMaterial>("PhysicsMat", [] { return PhysicsMaterial(); });
 }

@@ -42,7 +42,7 @@ public:
 private:
     static void EnsureInitialized();
     static void LoadOrCreate();
-    static void SetAsideUnreadableFile(const std::exception& reason);
+    static void SetUnreadableFileAside();
     static void CreateHelper();
     static bool TryWrite();
     static void TryScheduleFrameEndSave();
@@ -53,6 +53,7 @@ private:
     static inline bool _suppressDirty = false;
     static inline bool _writingStopped = false;
     static inline bool _lastWriteFailed = false;
+    static inline bool _unreadableFileInPlace = false;
     static inline RoutineHandle _frameEndRoutine;
     static inline std::vector<Action> _waitingForWrite;
     static Handle<SaveHelper> _helper;

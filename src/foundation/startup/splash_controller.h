@@ -22,6 +22,7 @@ private:
     bool TryShowWrongEnvironmentPopup();
     Routine PlayIntroVisualsRoutine();
     Routine RunOperationsRoutine();
+    void StartAds();
     void LoadNextScene();
 
     bool _adInitFinished = false;

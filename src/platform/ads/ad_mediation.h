@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/ads/ad_info.h"
+#include "platform/core/back_end.h"
 #include "platform/core/event.h"
 
 namespace zb {
@@ -41,10 +41,8 @@ struct AdMediationConfig {
 };
 
 /// The service that gets ads from the ad networks. Main thread only.
-class AdMediation {
+class AdMediation : public BackEnd<AdMediation> {
 public:
-    virtual ~AdMediation() = default;
-
     /// Answers with OnInitialized.
     virtual void Initialize(const AdMediationConfig& config) = 0;
     /// Starts the ad network that has to wait for the mediation.
@@ -58,10 +56,6 @@ public:
     virtual void ShowMediationDebugger() = 0;
 
     Event<> OnInitialized;
-
-    /// Throws if none is installed.
-    static AdMediation& Current();
-    static void Install(std::unique_ptr<AdMediation> mediation);
 };
 
 }  // namespace zb

@@ -21,6 +21,9 @@ class Device {
 public:
     /// Read from the system at the first call.
     static const DeviceInfo& Info();
+    /// How the user's locale parts whole numbers from fractions.
+    static std::string DecimalSeparator();
+
     /// For the renderer, which alone can tell.
     static void SetGraphics(std::string name, int memoryMb = 0);
     /// For tools and tests that must behave as another machine would.

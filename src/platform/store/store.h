@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
+#include "platform/core/back_end.h"
 #include "platform/core/event.h"
 #include "platform/store/store_types.h"
 
@@ -10,13 +10,11 @@ namespace zb {
 
 /// The platform's store. Main thread only unless noted; every notice comes there, in a later frame than the
 /// call that caused it.
-class Store {
+class Store : public BackEnd<Store> {
 public:
-    virtual ~Store() = default;
-
     /// Calls `onFinished` on any thread when the attempt is over, however it went.
     virtual void Connect(Action onFinished) = 0;
-    /// Any thread.
+    /// May also be called from `onFinished`, on whatever thread that runs.
     virtual void FetchProducts(std::vector<ProductDefinition> definitions) = 0;
     /// Also raises OnPurchasePending for each order of an earlier run that was never confirmed.
     virtual void FetchPurchases() = 0;
@@ -37,10 +35,6 @@ public:
     Event<const Order&> OnPurchasePending;
     Event<const Order&> OnPurchaseConfirmed;
     Event<const Order&, PurchaseFailureReason> OnPurchaseFailed;
-
-    /// Throws if none is installed.
-    static Store& Current();
-    static void Install(std::unique_ptr<Store> store);
 };
 
 }  // namespace zb

@@ -39,7 +39,6 @@ public:
 
 private:
     void Initialize();
-    void OnDestroy() override;
 
     void OnProductsFetched(const std::vector<Product>& products);
     void OnProductsFetchFailed(const std::string& reason);
@@ -50,7 +49,7 @@ private:
     void OnPurchaseFailed(const Order& order, PurchaseFailureReason reason);
 
     std::optional<std::string> FindRefusal(const std::string& productId) const;
-    void ProcessPurchaseInternal(const std::string& productId, const std::string& transactionId);
+    void ProcessPurchaseInternal(const std::string& productId);
     std::optional<IAPTrack> TakeTrack(const std::string& productId);
     void EndRestore(bool succeeded);
 
