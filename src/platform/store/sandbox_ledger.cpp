@@ -1,0 +1,61 @@
+#include "platform/store/sandbox_ledger.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/storage/folders.h"
+
+namespace zb {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Path LedgerPath() { return Folders::StandInState() / "store.json"; }
+
+std::vector<SandboxLedger::Entry> Parse(const std::string& text) {
+    const Json ledger = Json::parse(text);
+    std::vector<SandboxLedger::Entry> entries;
+    for (const Json& saved : ledger.at("orders")) {
+        SandboxLedger::Entry& entry = entries.emplace_back();
+        saved.at("transactionId").get_to(entry.order.transactionId);
+        saved.at("productIds").get_to(entry.order.productIds);
+        saved.at("confirmed").get_to(entry.isConfirmed);
+    }
+    return entries;
+}
+
+void Write(const std::vector<SandboxLedger::Entry>& entries) {
+    Json orders = Json::array();
+    for (const auto& [order, isConfirmed] : entries)
+        orders.push_back({{"transactionId", order.transactionId},
+                          {"productIds", order.productIds},
+                          {"confirmed", isConfirmed}});
+    Files::Replace(LedgerPath(), Json{{"orders", orders}}.dump(2) + "\n");
+}
+
+}  // namespace
+
+std::vector<SandboxLedger::Entry> SandboxLedger::Read() {
+    try {
+        if (const auto text = Files::ReadText(LedgerPath())) return Parse(*text);
+    } catch (const Json::exception&) {
+        Log::Warning("[SandboxStore] The orders are unreadable; they are kept as {}.",
+                     Files::MoveAside(LedgerPath()).string());
+    }
+    return {};
+}
+
+void SandboxLedger::AddPaid(const Order& order) {
+    auto entries = Read();
+    entries.push_back({order});
+    Write(entries);
+}
+
+void SandboxLedger::Confirm(const Order& order) {
+    auto entries = Read();
+    for (Entry& entry : entries)
+        if (entry.order.transactionId == order.transactionId) entry.isConfirmed = true;
+    Write(entries);
+}
+
+}  // namespace zb
