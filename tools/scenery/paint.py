@@ -41,7 +41,7 @@ def plain_sky():
 
 def sky():
     p, rng = plain_sky(), random.Random(3)
-    p.glow(40, 250, 620, 620, "#FFFBE0", 0.5)
+    p.glow(-20, 120, 760, 760, "#D8FBFF", 0.55)
     for turn, spread in ((22, 4), (38, 5.5), (55, 4), (71, 5)):
         with p.at(-120, 60):
             p.path(["M", 0, 0, "L", polar(1250, turn - spread / 2), "L", polar(1250, turn + spread / 2)],
@@ -83,12 +83,12 @@ def fair():
     p.haze = 0
     hill(p, [1112, 1120, 1124, 1118, 1112], "#BCE68E", FAR_GRASS, LAWN_TOP + 34)
 
-    p.haze = 0.26
+    p.haze = 0.32
     props.tree(p, rng, 292, 1160, 0.72)
     props.poplar(p, 778, 1155, 0.85)
     props.tent(p, 418, 1176, 0.56, YELLOW, RED)
     props.carousel(p, 655, 1182, 0.66)
-    p.haze = 0.16
+    p.haze = 0.22
     props.tree(p, rng, 12, 1205, 1.62)
     props.tree(p, rng, 1128, 1215, 1.2, "#6CC24E")
     props.tent(p, 168, 1246, 1.12, RED)
@@ -106,10 +106,10 @@ def fair():
 
 
 def garlands():
-    p = Picture(0, 150, WIDTH, 300)
+    p = Picture(0, 0, WIDTH, 470)
     p.haze = 0.12
-    props.bunting(p, (-30, 372), (610, 160), 62, 10, 62)
-    props.bunting(p, (515, 160), (1155, 372), 62, 10, 62)
+    props.bunting(p, (-40, 392), (470, -30), 88, 9, 64)
+    props.bunting(p, (655, -30), (1165, 392), 88, 9, 64)
     return p
 
 
@@ -182,7 +182,7 @@ def lawn():
 
 def wheel():
     p = Picture(-170, -170, 340, 340)
-    p.haze = 0.3
+    p.haze = 0.42
     for turn in range(0, 360, 36):
         p.line(["M", 0, 0, "L", polar(160, turn)], "#FFFFFF", 4.5)
         p.line(["M", polar(160, turn), "L", polar(112, turn + 18), polar(160, turn + 36)], "#FFFFFF", 3)

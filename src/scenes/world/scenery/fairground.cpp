@@ -17,7 +17,6 @@ constexpr Vec3 CameraPosition{0, 4.5f, -39.5f};
 constexpr float GroundHeight = -1;
 
 // Where the pictures were painted to go.
-constexpr float GarlandsTop = 150;
 constexpr float FairTop = 800;
 constexpr float LawnTop = 1310;
 constexpr Vec2 WheelHub{935, 900};
@@ -99,7 +98,7 @@ Camera& BuildFairground() {
     BuildClouds(root);
     BuildBigWheel(flats);
     flats.Hang("fair", FairTop, Fair);
-    flats.Hang("garlands", GarlandsTop, Garlands);
+    flats.Hang("garlands", 0, Garlands);
     flats.Lay("lawn", LawnTop, GroundHeight);
     return camera;
 }

@@ -1,6 +1,7 @@
 #include "scenes/world/scenery/painted_flats.h"
 
 #include "platform/input/screen.h"
+#include "scenes/world/modelling/mesh_builder.h"
 
 namespace zb {
 
@@ -8,8 +9,9 @@ namespace {
 
 constexpr float FlatDistance = 120;
 /// Enough that perspective doesn't bend a picture that lies on the ground.
-constexpr std::uint32_t GroundRows = 40;
-constexpr Color GroundShadow{0.6f, 0.68f, 0.76f};
+constexpr int GroundColumns = 8;
+constexpr int GroundRows = 20;
+constexpr Color GroundShadow{0.68f, 0.68f, 0.76f};
 
 Sprite Picture(const std::string& name) { return Sprite::Load("scenery/" + name); }
 
@@ -34,23 +36,17 @@ SpriteRenderer& PaintedFlats::Hang(const std::string& picture, float top, int la
 
 MeshRenderer& PaintedFlats::Lay(const std::string& picture, float top, float height) const {
     const Sprite sprite = Picture(picture);
-    std::vector<Vertex> vertices;
-    for (std::uint32_t row = 0; row <= GroundRows; ++row) {
-        for (const float u : {0.0f, 1.0f}) {
-            const Vec2 uv(u, static_cast<float>(row) / GroundRows);
-            const Ray ray = RayThrough(Vec2(0, top) + uv * sprite.Size());
-            vertices.push_back({ray.PointAt((height - ray.origin.y) / ray.direction.y), axis::Up, uv});
-        }
-    }
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 0; i < 2 * GroundRows; i += 2)
-        indices.insert(indices.end(), {i + 2, i, i + 1, i + 2, i + 1, i + 3});
+    const auto vertexAt = [&](int column, int row) {
+        const Vec2 uv = Vec2(column, row) / Vec2(GroundColumns, GroundRows);
+        const Ray ray = RayThrough(Vec2(0, top) + uv * sprite.Size());
+        return Vertex{ray.PointAt((height - ray.origin.y) / ray.direction.y), axis::Up, uv};
+    };
+    const MeshPtr mesh = MeshBuilder().Surface(GroundColumns, GroundRows, vertexAt).Build();
 
     const MaterialPtr material = Material::Make("ground");
     material->SetTexture("_MainTex", sprite.texture);
     material->SetColor("_ShadowColor", GroundShadow);
-    auto& renderer = _parent.CreateChild(picture).Add<MeshRenderer>(
-        std::make_shared<Mesh>(std::move(vertices), std::move(indices)), material);
+    auto& renderer = _parent.CreateChild(picture).Add<MeshRenderer>(mesh, material);
     renderer.castsShadows = false;
     return renderer;
 }
