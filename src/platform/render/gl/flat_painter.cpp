@@ -53,8 +53,10 @@ int FlatPainter::Paint(const DrawList& list, const Viewport& viewport) {
 
 void FlatPainter::WarmUp(const std::string& shader) {
     DrawList list;
-    list.SetBrush(nullptr, Material::Make(shader));
-    list.AddQuad({});
+    for (const bool mipmaps : {true, false}) {
+        list.SetBrush(BlankTexture(TextureWrap::Clamp, mipmaps), Material::Make(shader));
+        list.AddQuad({});
+    }
     Paint(list, {0, 0, 1, 1});
 }
 
