@@ -20,15 +20,18 @@ VideoSystem::VideoSystem(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("WAYLAND_DISPLAY")) {
+        // Trying Wayland all the same would only add its complaints to ours.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw FatalError(fmt::format("There is no display to open a window on: {}.", SDL_GetError()));
-    if (kind == Kind::Display && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (kind == Kind::Display && (!started || ShowsNothing(SDL_GetCurrentVideoDriver()))) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw FatalError("There is no display to open a window on; check DISPLAY or WAYLAND_DISPLAY.");
     }
+    if (!started) throw FatalError(fmt::format("Can't draw off screen: {}.", SDL_GetError()));
 }
 
 VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
