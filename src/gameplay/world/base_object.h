@@ -68,6 +68,12 @@ public:
     const Quat& GetRbDeltaRotation() const { return _lastRotation; }
 
 protected:
+    /// Puts what a blast leaves in front of the fireball.
+    static constexpr float BlastShift = 1;
+
+    /// The layer of every kind that a ball does not go through.
+    static Layer SolidLayer();
+
     void OnFirstFrame() override;
     void OnStep() override;
     virtual void OnGroundHit(const Collision& collision) = 0;
@@ -78,6 +84,7 @@ protected:
     /// Plays an effect that takes over the body's place and motion, `shift` units nearer to the player.
     void PlayAtBody(std::optional<ParticleType> effect, float shift = 0) const;
     static void PlayGroundPuff(const Collision& collision);
+    static void PlaySound(AudioType sound);
     void PlayBreakHaptic() const;
 
 private:

@@ -59,6 +59,7 @@ protected:
 private:
     friend class ContactGraph;
 
+    bool HasNeighborOn(const SceneObject& object) const;
     void Link(ContactNode& other);
 
     IContactNodeOwner* _masterObject;

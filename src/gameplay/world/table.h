@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "gameplay/levels/level_data.h"
@@ -89,15 +90,17 @@ protected:
 
 private:
     Routine MovementRoutine();
-    void StartMoving();
-    /// Each takes the offset from the start one step further, and turns round at a limit.
-    float Slide(float baseX, float offset);
-    float Lift(float offset);
+    /// False while its stage grows or shrinks. It waits for that, since a frozen load can't ride along.
+    bool IsFullSize() const;
+    void RollWheels();
+    void StretchPole();
     void ApplyImpulseToTouchingOwners(const Vec3& axis, float impulse);
 
     float _currentRotationSpeed = 0;
     float _currentHorizontalVelocity = 0;
     float _currentVerticalVelocity = 0;
+    /// Where the top was drawn when the cart last followed it.
+    std::optional<float> _cartX;
     int _id = 0;
     Handle<ContactNode> _contactNode;
     ContactCluster _cluster;

@@ -38,6 +38,7 @@ private:
     void Collapse(ParticleType effect, float shift = 0);
 
     Vec3 _angularVelocityBeforeHit{0};
+    Vec3 _positionBeforeHit{0};
 };
 
 }  // namespace zb

@@ -195,6 +195,7 @@ void Actor::PrepareMove() {
     if (!moves && !isActive()) return;
     kinematicVelocity = (targetPosition.value_or(_pose.position) - _pose.position) / Step;
     kinematicSpin = targetRotation ? SpinBetween(_pose.rotation, *targetRotation) : Vec3(0);
+    startsTurning = getAngularVelocity().isZero() && kinematicSpin != Vec3(0);
     const btVector3 arm = getCenterOfMassPosition() - ToBullet(_pose.position);
     setAngularVelocity(ToBullet(kinematicSpin));
     setLinearVelocity(ToBullet(kinematicVelocity) + getAngularVelocity().cross(arm));

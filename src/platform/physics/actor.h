@@ -80,6 +80,8 @@ public:
     std::uint32_t colliderNumber = 0;
     /// Has been neither simulated nor given a velocity since it came into the world or was released.
     bool isFresh = true;
+    /// For a kinematic actor: this step is the first of its turning.
+    bool startsTurning = false;
     /// During a step, the moving kinematic actor that this one stands on, directly or not.
     const Actor* carrier = nullptr;
 

@@ -19,12 +19,13 @@ void Carrying::BeforeSolving(std::span<btPersistentManifold* const> manifolds) {
         const btVector3& spin = carrier.getAngularVelocity();
         const btVector3 carried = carrier.getVelocityInLocalPoint(actor->getCenterOfMassPosition() -
                                                                   carrier.getCenterOfMassPosition());
-        if (actor->isFresh) {
+        const bool setsOff = actor->isFresh || carrier.startsTurning;
+        if (setsOff) {
             actor->setLinearVelocity(carried);
             actor->setAngularVelocity(spin);
         }
         const btVector3 inward = spin.cross(carried - ToBullet(carrier.kinematicVelocity));
-        const btVector3 velocity = actor->getLinearVelocity() + (actor->isFresh ? 0 : Step) * inward;
+        const btVector3 velocity = actor->getLinearVelocity() + (setsOff ? 0 : Step) * inward;
         if (velocity.distance2(carried) > LargestSlip * LargestSlip) continue;
         actor->setLinearVelocity(velocity);
         acceleration = inward;
