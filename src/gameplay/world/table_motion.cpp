@@ -8,12 +8,13 @@
 namespace zb {
 namespace {
 
-constexpr float Step = Time::FixedDeltaTime;
+constexpr float StepTime = Time::FixedDeltaTime;
 constexpr float StartDelay = 0.5f;
 
 template <class Direction>
 float SignOf(Direction direction, Direction positive, Direction negative) {
-    if (direction != positive && direction != negative) throw std::out_of_range("A table's direction is unknown.");
+    if (direction != positive && direction != negative)
+        throw std::out_of_range("A table's direction is unknown.");
     return direction == positive ? 1 : -1;
 }
 
@@ -29,11 +30,11 @@ struct Shuttle {
     /// Goes one step on and gives that step's velocity. A step that would pass a limit ends on it, and turns.
     float Advance() {
         const float from = position, velocity = heading * speed;
-        position += velocity * Step;
+        position += velocity * StepTime;
         if (position >= min && position <= max) return velocity;
         heading = position > max ? -1 : 1;
         position = position > max ? max : min;
-        return (position - from) / Step;
+        return (position - from) / StepTime;
     }
 };
 
@@ -41,7 +42,9 @@ struct Shuttle {
 
 bool Table::IsFullSize() const { return !Object().Parent() || Object().Parent()->WorldScale() == Vec3(1); }
 
-Vec3 Table::GetCurrentMovementVector() const { return {_currentHorizontalVelocity, _currentVerticalVelocity, 0}; }
+Vec3 Table::GetCurrentMovementVector() const {
+    return {_currentHorizontalVelocity, _currentVerticalVelocity, 0};
+}
 
 Vec3 Table::GetCurrentRotationVector() const {
     return doesRotate ? axis::Up * (_currentRotationSpeed * DegreesToRadians) : Vec3(0);
@@ -55,7 +58,7 @@ void Table::OnStep() {
     _currentRotationSpeed = rotationSpeed;
     if (!doesRotate || !IsFullSize()) return;
     UpdateContactGraph();
-    rb->MoveRotation(rb->Rotation() * AngleAxis(rotationSpeed * Step, axis::Up));
+    rb->MoveRotation(rb->Rotation() * AngleAxis(rotationSpeed * StepTime, axis::Up));
 }
 
 Routine Table::MovementRoutine() {
@@ -64,8 +67,11 @@ Routine Table::MovementRoutine() {
     const Vec3 base = rb->Position();
     Shuttle slide{base.x, moveHorizontalMin, moveHorizontalMax, horizontalMoveSpeed};
     Shuttle lift{0, moveVerticalMin, moveVerticalMax, verticalMoveSpeed};
-    if (movesHorizontal) slide.heading = SignOf(initialHorizontalDirection, HorizontalDirection::Right, HorizontalDirection::Left);
-    if (movesVertical) lift.heading = SignOf(initialVerticalDirection, VerticalDirection::Up, VerticalDirection::Down);
+    if (movesHorizontal)
+        slide.heading =
+            SignOf(initialHorizontalDirection, HorizontalDirection::Right, HorizontalDirection::Left);
+    if (movesVertical)
+        lift.heading = SignOf(initialVerticalDirection, VerticalDirection::Up, VerticalDirection::Down);
 
     // The load is told of the short step onto a limit too, or it would hop at every turn.
     while (true) {
@@ -94,7 +100,8 @@ void Table::ChangeVerticalVelocity(float newVelocity) {
 void Table::ApplyImpulseToTouchingOwners(const Vec3& axis, float impulse) {
     if (impulse == 0) return;
     for (const IContactNodeOwner* owner : ServiceLocator::Get<GameController>().GetOwnersTouchingTable(this))
-        if (auto* body = dynamic_cast<const Component&>(*owner).Object().FindInChildren<RigidBody>()) body->AddForce(axis * (body->Mass() * impulse), ForceMode::Impulse);
+        if (auto* body = dynamic_cast<const Component&>(*owner).Object().FindInChildren<RigidBody>())
+            body->AddForce(axis * (body->Mass() * impulse), ForceMode::Impulse);
 }
 
 void Table::OnFrame() {
@@ -107,7 +114,8 @@ void Table::RollWheels() {
     const float x = rb->Object().Position().x;
     const float travel = x - std::exchange(_cartX, x).value_or(x);
     tableBottomWheels->SetPosition(tableBottomWheels->Position() + axis::Right * travel);
-    for (const Handle<SceneObject>& wheel : wheelTransforms) wheel->Rotate(axis::Forward, travel * 360 / WheelPerimeter);
+    for (const Handle<SceneObject>& wheel : wheelTransforms)
+        wheel->Rotate(axis::Forward, travel * 360 / WheelPerimeter);
 }
 
 void Table::StretchPole() {
