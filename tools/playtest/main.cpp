@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "app/program.h"
 #include "playtest/levels_command.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace zb::playtest {
@@ -35,6 +36,10 @@ void RunScriptFile(const std::string& file, std::uint64_t seed) {
     RunLaunch(seed, [&](Simulation& simulation) { RunScriptText(simulation, *script); });
 }
 
+void ReleaseMonkey(double minutes, std::uint64_t seed) {
+    RunLaunch(seed, [&](Simulation& simulation) { std::puts(RunMonkey(simulation, minutes, seed).c_str()); });
+}
+
 void AddLevelsOptions(CLI::App& command, LevelsOptions& options) {
     using enum DevicePerformanceTier;
     static const std::map<std::string, DevicePerformanceTier> tiers{
@@ -67,10 +72,17 @@ int main(int argc, char** argv) {
     CLI::App& levels = AddCommand(program, common, "levels", "Checks that every level stands and can be won");
     AddLevelsOptions(levels, levelsOptions);
 
+    double minutes = 0;
+    CLI::App& monkey = AddCommand(program, common, "monkey", "Plays at random and watches for trouble");
+    monkey.add_option("--minutes", minutes, "How long, in simulated time")
+        ->required()
+        ->check(CLI::PositiveNumber);
+
     return RunProgram(program, argc, argv, [&] {
         LoadSettings(common.settingsFile);
         if (script) RunScriptFile(scriptFile, common.seed);
         if (levels && !RunLevels(levelsOptions, common.seed)) throw FatalError("Not every level passed.");
+        if (monkey) ReleaseMonkey(minutes, common.seed);
         if (Log::ExceptionCount() > 0) throw FatalError("The game logged an exception.");
         return 0;
     });
