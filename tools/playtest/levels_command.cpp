@@ -65,8 +65,9 @@ JobResult CheckOneLevel(const LevelsOptions& options, int level, std::uint64_t s
 
     Simulation simulation(seed);
     LaunchGame("");
-    LevelReport report{.level = level};
-    Guarded([&] { report = CheckLevel(simulation, level, options.attempts); });
+    std::optional<LevelReport> checked;
+    Guarded([&] { checked = CheckLevel(simulation, level, options.attempts); });
+    const LevelReport report = checked.value_or(LevelReport{.level = level});
     simulation.GetEngine().Quit();
     if (report.won && report.attempts > 1)
         fmt::print(stderr, "Level {}: won at attempt {}.\n", level, report.attempts);

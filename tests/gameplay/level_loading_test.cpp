@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "foundation/player_state/save_data.h"
+#include "gameplay/level_fixture.h"
+#include "gameplay/levels/level_collection_helper.h"
+#include "gameplay/levels/level_loader.h"
+#include "gameplay/levels/level_reader.h"
+
+namespace zb {
+namespace {
+
+using namespace level_json;
+using enum ObjectType;
+using testing::ElementsAre;
+
+using LevelLoading = LevelFixture;
+
+TEST_F(LevelLoading, ReadsDefaultsAndKeepsAnObjectsOtherKeys) {
+    Json disc = Piece(Disc);
+    disc["diameter"] = 2.5;
+    disc["note"] = "mine";
+    Json document = Level({Stage({Piece(JamJarBlue), disc, Piece(JamJarBlue)}), Stage({Piece(Wormhole)})});
+    document["stages"][0]["blockers"].push_back({{"initZ", -2}});
+
+    const LevelData level = LevelReader::ReadLevel(document.dump());
+    EXPECT_EQ(level.difficulty, LevelDifficulty::Normal);
+    EXPECT_THAT(level.GetDistinctObjectTypes(), ElementsAre(JamJarBlue, Disc, Wormhole));
+    const LevelStageData& stage = level.stages[0];
+    EXPECT_EQ(stage.blockers[0].width, 1);
+    EXPECT_EQ(stage.objects[0].rot.w, 1);
+    EXPECT_FALSE(stage.objects[0].extra);
+    EXPECT_EQ(*stage.objects[1].extra, (nlohmann::json{{"diameter", 2.5}, {"note", "mine"}}));
+}
+
+TEST_F(LevelLoading, ABrokenDownloadIsNamedAndGivesWayToTheBuiltInLevel) {
+    const auto with = [](const char* pointer, Json value) {
+        Json level = Level({TwoCans()});
+        level[Json::json_pointer(pointer)] = std::move(value);
+        return level.dump();
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"stages\": [", "parse error"},
+        {std::string(100000, '['), "nested too deeply"},
+        {"[]", "not an object"},
+        {with("/stages", Json::array()), "no stages"},
+        {with("/stages/0/blockers", nullptr), "\"blockers\" is missing"},
+        {with("/stages/0/objects", Json::array()), "no objects"},
+        {with("/stages/0/objects/1/tableId", 4), "no table with the id 4"},
+        {with("/stages/0/objects/0/type", 43), "type 43"},
+        {with("/stages/0/objects/0/size/y", 9), "size (1, 9, 1)"},
+        {with("/stages/0/objects/0/pos/x", 1e300), "not a finite number"},
+        {with("/stages/0/tables/1", TableTop()), "two tables have the id 0"},
+        {with("/stages/0/tables/0/dirH", 2), "\"dirH\" 2 is out of range"},
+        {with("/difficulty", 3), "\"difficulty\" 3 is out of range"},
+        {with("/moveCount", 0), "no moves"},
+    };
+    for (const auto& [text, reason] : cases) {
+        Download("Level3.txt", text);
+        EXPECT_EQ(LevelLoader::GetLevel(3).levelIndex, 3) << reason;
+        EXPECT_TRUE(log.Has(LogLevel::Error, reason)) << reason;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "Level3.txt"), std::ssize(cases));
+}
+
+TEST_F(LevelLoading, ProgressPastTheEndGoesRoundTheLoopList) {
+    const auto numbers = [] {
+        std::vector<int> all;
+        for (int progress = 50; progress <= 54; ++progress) all.push_back(LevelLoader::GetLevelNumber(progress));
+        return all;
+    };
+    Download("metadata.json", R"({"version": 0, "levelCount": 50, "loopList": [31, 35, 40]})");
+    EXPECT_THAT(numbers(), ElementsAre(50, 31, 35, 40, 31));
+    Download("metadata.json", R"({"levelCount": 50, "loopList": []})");
+    EXPECT_THAT(numbers(), testing::Each(50));
+    Download("metadata.json", R"({"levelCount": 50})");
+    EXPECT_THAT(numbers(), ElementsAre(50, 51, 52, 53, 54)) << "the built-in metadata stands in";
+
+    LevelLoader::LoopActive = false;
+    EXPECT_EQ(LevelLoader::GetLevelNumber(5000), 5000);
+    EXPECT_FALSE(LevelLoader::GetLevel(5000).stages.empty());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Level not found. Index: 5000, LevelNumber: 5000"));
+}
+
+TEST_F(LevelLoading, TheConfiguredCollectionIsUsedOnceItIsThere) {
+    EXPECT_EQ(LevelCollectionHelper::GetConfiguredCollection(), "prod-13");
+    EXPECT_EQ(LevelCollectionHelper::GetCollectionToUse(), "prod-14");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "'prod-13' not available locally"));
+
+    Download("metadata.json", R"({"version": 4, "levelCount": 2, "loopList": [1]})", "prod-13");
+    Download("Level1.txt", Level({TwoCans()}).dump(), "prod-13");
+    EXPECT_EQ(LevelLoader::GetLevel(3).levelIndex, 77);
+    EXPECT_EQ(LevelLoader::GetLevel(2).levelIndex, 2) << "a missing level comes from the default collection";
+}
+
+TEST_F(LevelLoading, ANameThatIsNoPlainFolderNeverReachesAPath) {
+    for (const std::string name : {"..", ".", "../..", "/tmp", "a/b", "a\\b"}) {
+        LevelCollectionHelper::SetForcedCollectionName(name);
+        EXPECT_EQ(LevelCollectionHelper::GetConfiguredCollection(), "prod-14");
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "'" + name + "'"));
+        EXPECT_THROW(LevelCollectionHelper::GetExtractedCollectionPath(name), std::invalid_argument);
+    }
+}
+
+TEST_F(LevelLoading, AForcedCollectionThatIsNowhereStillGivesALevel) {
+    LevelCollectionHelper::SetForcedCollectionName("nowhere");
+    SaveData::SetLevel(3);
+    Restart();
+    EXPECT_EQ(LevelCollectionHelper::GetCollectionToUse(), "nowhere");
+    EXPECT_EQ(Game().GetLevelData().levelIndex, 3);
+    EXPECT_GT(ObjectCount(), 0);
+}
+
+}  // namespace
+}  // namespace zb
