@@ -1,5 +1,6 @@
 #include "scenes/content.h"
 
+#include "gameplay/world/particle_data.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/resources.h"
@@ -7,8 +8,8 @@
 #include "scenes/gameplay/tutorials/feature_cards.h"
 #include "scenes/loading/loading_canvas.h"
 #include "scenes/menu/menu_scene.h"
-#include "scenes/sound/sound_table.h"
 #include "scenes/shop/purchase_canvas.h"
+#include "scenes/sound/sound_table.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/objects/object_catalogue.h"
 
@@ -25,6 +26,7 @@ void RegisterContent() {
     Resources::Register<AudioData>("AudioData", BuildSoundTable);
     Resources::Register<ObjectData>(ObjectData::ResourceName, BuildObjectCatalogue);
     Resources::Register<PhysicsMaterial>("PhysicsMat", [] { return PhysicsMaterial(); });
+    Resources::Register<ParticleData>("ParticleData", [] { return ParticleData(); });
 }
 
 }  // namespace zb
