@@ -11,6 +11,7 @@
 #include "scenes/shop/purchase_canvas.h"
 #include "scenes/sound/sound_table.h"
 #include "scenes/splash/splash_scene.h"
+#include "scenes/world/effects/effect_catalogue.h"
 #include "scenes/world/objects/object_catalogue.h"
 
 namespace zb {
@@ -25,6 +26,7 @@ void RegisterContent() {
                                                  BuildGenericItemTutorialData);
     Resources::Register<AudioData>("AudioData", BuildSoundTable);
     Resources::Register<ObjectData>(ObjectData::ResourceName, BuildObjectCatalogue);
+    Resources::Register<ParticleData>(ParticleData::ResourceName, BuildEffectCatalogue);
     Resources::Register<PhysicsMaterial>("PhysicsMat", [] { return PhysicsMaterial(); });
     Resources::Register<ParticleData>("ParticleData", [] { return ParticleData(); });
 }
