@@ -87,7 +87,7 @@ void GameLoopTest::Hammer(std::string_view labelOrName) {
 GameLoopTest::Popups GameLoopTest::OpenPopups() { return ServiceLocator::Get<PopupController>().OpenTypes(); }
 
 int GameLoopTest::EventCount(const std::string& name) {
-    std::istringstream lines(Files::Read(Folders::StandIns() / "analytics.jsonl").value_or(""));
+    std::istringstream lines(Files::Read(Folders::StandInState() / "analytics.jsonl").value_or(""));
     int count = 0;
     for (std::string line; std::getline(lines, line);) count += nlohmann::json::parse(line).at("name") == name;
     return count;

@@ -24,7 +24,7 @@ protected:
         return result.errors;
     }
     static std::vector<bool> SavedSwitches() {
-        const auto save = nlohmann::json::parse(Files::Read(SaveFile()).value());
+        const auto save = nlohmann::json::parse(Files::ReadText(SaveFile()).value());
         return {save.at("music_on"), save.at("sfx_on"), save.at("haptic_on")};
     }
 
