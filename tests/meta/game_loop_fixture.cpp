@@ -32,7 +32,8 @@ void GameLoopTest::EnableStreaks() { Settings::Override(R"({"streakEnabled": tru
 
 void GameLoopTest::Configure(const std::string& key, const std::string& value) {
     RemoteConfigData config = RemoteConfigService::LoadBundled().value();
-    config.Defaults[key] = value;
+    std::erase_if(config.Defaults.entries, [&](const auto& entry) { return entry.first == key; });
+    config.Defaults.entries.emplace_back(key, value);
     RemoteConfigService::Activate(config, ConfigSource::Remote);
 }
 
