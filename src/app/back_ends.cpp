@@ -16,7 +16,7 @@ void InstallBackEnds() {
     CrashReporter::Install(std::make_unique<SandboxCrashReporter>());
     AttributionService::Install(std::make_unique<SandboxAttribution>());
     Haptics::Install(std::make_unique<RumbleHaptics>());
-    ReviewService::Install(std::make_shared<SandboxReviewService>());
+    ReviewService::Install(std::make_unique<SandboxReviewService>());
 }
 
 }  // namespace zb

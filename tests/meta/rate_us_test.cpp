@@ -29,10 +29,9 @@ TEST_F(RateUs, AMissingServiceIsLoggedAndUsesTheMilestoneUp) {
 }
 
 TEST_F(RateUs, ARefusalLaunchesNothingAndAFailedLaunchIsOnlyLogged) {
-    const auto service = std::make_shared<BrokenReviews>();
-    ReviewService::Install(service);
+    ReviewService::Install(std::make_unique<BrokenReviews>());
     RateUsHelper::RequestReview();
-    const auto listener = std::move(service->waiting);
+    const auto listener = static_cast<BrokenReviews&>(ReviewService::Current()).waiting;
 
     listener->OnComplete(std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);

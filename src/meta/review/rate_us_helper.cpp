@@ -46,9 +46,9 @@ void RateUsHelper::MarkRateUsShown(int level) { SaveData::SetRateUsLastShownLeve
 
 void RateUsHelper::RequestAndroidReview() {
     try {
-        const auto service = ReviewService::Get();
-        service->RequestReview(std::make_shared<OnCompleteListenerProxy>([service](const auto& info) {
-            if (info) service->LaunchReview(*info);
+        ReviewService& service = ReviewService::Current();
+        service.RequestReview(std::make_shared<OnCompleteListenerProxy>([&service](const auto& info) {
+            if (info) service.LaunchReview(*info);
         }));
     } catch (const std::exception& error) {
         Log::Error("[RateUs] Android review request failed: {}", error.what());

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/back_end.h"
+
 namespace zb {
 
 /// What the platform hands out to allow one showing of its rating dialog.
@@ -19,17 +21,11 @@ public:
 };
 
 /// The platform's in-app review. Whether the player sees a dialog is the platform's decision.
-class ReviewService {
+class ReviewService : public BackEnd<ReviewService> {
 public:
-    virtual ~ReviewService() = default;
-
     virtual void RequestReview(std::shared_ptr<ReviewRequestListener> listener) = 0;
     /// Any thread: the service moves to its interface thread by itself.
     virtual void LaunchReview(const ReviewInfo& info) = 0;
-
-    static void Install(std::shared_ptr<ReviewService> service);
-    /// Throws if none is installed. Main thread only.
-    static std::shared_ptr<ReviewService> Get();
 };
 
 }  // namespace zb

@@ -39,7 +39,7 @@ kit::ButtonParts AddTabButton(kit::Node slot, const Tab& tab, float height) {
 
 BottomNavigationSmallItem& BuildSmallItem(kit::Node bar, const Tab& tab) {
     auto& slot = Slot(bar, tab.name, "kit/tab");
-    kit::Icon(AddTabButton(slot, tab, BottomNavigationController::SmallHeight), tab.icon, 150, kit::At(0, -12));
+    kit::Icon(AddTabButton(slot, tab, BottomNavigationController::SmallHeight), tab.icon, 156, kit::At(0, -12));
     auto& item = slot.Object().Add<BottomNavigationSmallItem>();
     item.rectTransform = slot;
     return item;
@@ -48,8 +48,8 @@ BottomNavigationSmallItem& BuildSmallItem(kit::Node bar, const Tab& tab) {
 BottomNavigationBigItem& BuildBigItem(kit::Node bar, const Tab& tab) {
     auto& slot = Slot(bar, tab.name, "kit/tab_selected");
     auto& content = kit::Cover(AddTabButton(slot, tab, BottomNavigationController::BigHeight), "Content");
-    kit::Bob(kit::Icon(content, tab.icon, 216, kit::At(0, 56)), {0, 8});
-    kit::Text(content, tab.caption, kit::Outlined(60, kit::Hue::Blue), {300, 84}, kit::Bottom(60));
+    kit::Bob(kit::Icon(content, tab.icon, 180, kit::At(0, 28)), {0, 8});
+    kit::Text(content, tab.caption, kit::Outlined(60, kit::Hue::Blue), {300, 84}, kit::Bottom(52));
     auto& item = slot.Object().Add<BottomNavigationBigItem>();
     item.rectTransform = slot;
     item.contentTransform = content;

@@ -24,17 +24,17 @@ void BuildFair(kit::Node page) {
 }
 
 void AddPlayButton(HomePage& page, const DifficultyLook& look, bool isNormal) {
-    const auto button = kit::Button(page, "Play", kit::Bottom(530), isNormal ? Hue::Green : look.hue, {700, 250});
+    const auto button = kit::IconButton(page, "play", "Play", kit::Bottom(510), isNormal ? Hue::Green : look.hue, {760, 240});
     kit::PopIn(button, 0.1f);
     kit::Pulse(button);
-    if (!isNormal) DifficultyTag(button, look, kit::Top(-22));
+    if (!isNormal) DifficultyTag(button, look, kit::Top(-28));
     page.playButtons.push_back(button);
     page.levelTexts.push_back(button.label);
     kit::Hidden(button);
 }
 
 Handle<VuskButton> BuildNoAdsButton(kit::Node page) {
-    const auto button = kit::PictureButton(page, "NoAdsButton", "", Vec2(190), kit::TopRight(125, 880));
+    const auto button = kit::PictureButton(page, "NoAdsButton", "", Vec2(190), kit::TopLeft(130, 870));
     kit::Glow(button, 300, {}, White);
     kit::Sway(kit::Icon(button, "no_ads", 170), 7, 2);
     kit::Tag(button, "No Ads", Hue::Red, {200, 70}, kit::Bottom(-8));

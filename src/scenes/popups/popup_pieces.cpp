@@ -21,7 +21,7 @@ void BuildAmountText(SceneObject& root) {
 }  // namespace
 
 Image& DifficultyTag(kit::Node parent, const DifficultyLook& look, kit::Place place) {
-    const auto tag = kit::Tag(parent, look.name, look.hue, {420, 100}, place);
+    const auto tag = kit::Tag(parent, look.name, look.hue, {480, 108}, place);
     for (const kit::Place& end : {kit::Left(-4, 8), kit::Right(-4, 8)})
         kit::Sway(kit::Icon(tag, look.icon, 116, end), 7, 1.8f);
     return tag.plate;

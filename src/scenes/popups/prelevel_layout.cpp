@@ -39,7 +39,7 @@ PrelevelBoosterSelectButton& BuildRocketButton(kit::Node parent, kit::Place plac
     kit::Twinkle(booster.selectedBG, Size);
 
     auto& lockedFrame = kit::Cover(button, "LockedFrame");
-    kit::Icon(lockedFrame, "lock", 116, kit::TopRight(14, 18));
+    kit::Icon(lockedFrame, "lock", 108, kit::TopRight(6, 44));
     booster.lockedUnlockLevelText = kit::Tag(lockedFrame, "", Hue::Orange, {270, 88}, Foot).label;
     booster.lockedFrame = lockedFrame.Object();
 
@@ -62,7 +62,7 @@ PrelevelBoosterSelectButton& BuildRocketButton(kit::Node parent, kit::Place plac
 Label& BuildShared(PrelevelPopupContentBase& content, const kit::LabelledPlate& panel, const DifficultyLook& look,
                    float boosterY) {
     content.headerText = panel.label;
-    DifficultyTag(panel, look, kit::Top(196));
+    DifficultyTag(panel, look, kit::Top(198));
 
     auto& shelf = Showcase(panel, 460, kit::Top(770));
     auto& caption = kit::Text(shelf, "Select a booster", kit::OnCream(54), {640, 80}, kit::Top(64));
@@ -110,7 +110,7 @@ void BuildStreakPanels(PrelevelPopupStreakContent& content, kit::Node panel) {
 }
 
 Animator& BuildStreakTooltip(kit::Node panel) {
-    const auto bubble = kit::Bubble(panel, "Each win in a row adds a rocket to your next level, up to 3. Lose, and they are gone!",
+    const auto bubble = kit::Bubble(panel, "Each win in a row gives you a free rocket, up to 3. Lose a level and they are gone!",
                                     {840, 330}, {}, kit::Tail::Up);
     RectTransform& rect = bubble.plate.GetRect();
     rect.SetPivot({0.5f, 1});
