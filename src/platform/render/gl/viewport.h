@@ -13,8 +13,10 @@ struct Viewport {
     static Viewport Letterboxed(PixelSize frame) {
         const float scale = std::min(static_cast<float>(frame.width) / Screen::Width,
                                      static_cast<float>(frame.height) / Screen::Height);
-        const int width = std::max(1, RoundToInt(Screen::Width * scale));
-        const int height = std::max(1, RoundToInt(Screen::Height * scale));
+        // A bar of one pixel is only rounding.
+        const auto fit = [](float exact, int room) { return room - RoundToInt(exact) <= 1 ? room : RoundToInt(exact); };
+        const int width = fit(Screen::Width * scale, frame.width);
+        const int height = fit(Screen::Height * scale, frame.height);
         return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
     }
 
