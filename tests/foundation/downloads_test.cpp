@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "foundation/downloads/zip_install_helper.h"
+#include "platform/storage/settings.h"
+#include "support/archives.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace zb {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+class NetworkDownloads : public EngineTest {
+protected:
+    LoopbackServer server;
+    const Path folder = folders.Root() / "downloads";
+};
+
+TEST_F(NetworkDownloads, TextArrivesAsUtf8OverOneConnection) {
+    server.Serve("/marked", {.body = "\xEF\xBB\xBF" "café"});
+    server.Serve("/latin", {.body = "caf\xE9", .contentType = "text/plain; Charset=\"ISO-8859-1\""});
+    EXPECT_EQ(DownloadHelper::DownloadTextAsync(server.Url("/marked")).Result(), "café");
+    EXPECT_EQ(DownloadHelper::DownloadTextAsync(server.Url("/latin")).Result(), "café");
+    EXPECT_EQ(server.Requests().at(0).clientPort, server.Requests().at(1).clientPort);
+}
+
+TEST_F(NetworkDownloads, AFailureEndsTheTaskAndKeepsTheOldFile) {
+    LoopbackServer gone, untrusted(LoopbackServer::Https);
+    gone.Stop();
+    untrusted.Serve("/file", {"new bytes"});
+    server.Serve("/short", {.body = "new bytes", .fault = Reply::CutShort});
+    Files::Replace(folders.Root() / "local", "new bytes");
+    const FileTree old = {{"file", "old"}};
+    WriteTree(folder, old);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"  ", "URL is empty."},
+        {"/v0/b/zumbleroo", "no address"},
+        {"file://" + (folders.Root() / "local").string(), "no address"},
+        {gone.Url("/file"), "connect"},
+        {server.Url("/missing"), "404"},
+        {server.Url("/short"), "remaining"},
+        {untrusted.Url("/file"), "certificate"},
+    };
+    for (const auto& [url, message] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_THAT(MessageOf(DownloadHelper::DownloadTextAsync(url).Error()), HasSubstr(message));
+        const auto download = DownloadHelper::DownloadToFileAsync(url, folder / "file");
+        EXPECT_THAT(MessageOf(download.Error()), HasSubstr(message));
+        EXPECT_EQ(download.Status(), TaskStatus::Failed);
+        EXPECT_EQ(ReadTree(folder), old);
+    }
+    EXPECT_EQ(MessageOf(DownloadHelper::DownloadToFileAsync(server.Url(), "").Error()), "Output path is empty.");
+}
+
+TEST_F(NetworkDownloads, TheTimeOutCoversTheBody) {
+    const std::string url = server.Url("/stall");
+    server.Serve("/stall", {.body = "never whole", .fault = Reply::Stall});
+    const auto text = DownloadHelper::DownloadTextAsync(url, 0.25f);
+    const auto file = DownloadHelper::DownloadToFileAsync(url, folder / "file", 0.25f);
+
+    EXPECT_THROW(text.Result(), TimeoutError);
+    EXPECT_EQ(MessageOf(text.Error()), "Download timed out after 0.25s: " + url);
+    EXPECT_THROW(file.Result(), TaskCancelled);
+    EXPECT_EQ(file.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(ReadTree(folder), FileTree());
+}
+
+TEST_F(NetworkDownloads, TheExtraCertificateIsTrustedForItsOwnHostOnly) {
+    LoopbackServer secure(LoopbackServer::Https);
+    const std::string bytes(300'000, 'x');
+    secure.Serve("/file", {bytes});
+    secure.SaveCertificate(folders.Root() / "ca.pem");
+    Settings::Override(fmt::format(R"({{"caFile": "{}"}})", (folders.Root() / "ca.pem").string()));
+    WriteTree(folder, {{"file", "old"}, {"file.tmp", "from a dead download"}});
+
+    DownloadHelper::DownloadToFileAsync(secure.Url("/file"), folder / "file").Result();
+    EXPECT_TRUE(ReadTree(folder) == (FileTree{{"file", bytes}}));
+
+    std::string otherName = secure.Url("/file");
+    otherName.replace(otherName.find("127.0.0.1"), 9, "localhost");
+    EXPECT_THAT(MessageOf(DownloadHelper::DownloadTextAsync(otherName).Error()), HasSubstr("certificate"));
+}
+
+TEST_F(NetworkDownloads, CallbacksRunOnTheMainThread) {
+    server.Serve("/text", {"hello"});
+    std::vector<std::string> heard;
+    const auto hear = [&, mainThread = std::this_thread::get_id()](const std::string& text) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        heard.push_back(text);
+    };
+    for (const char* target : {"/text", "/missing"})
+        DownloadHelper::DownloadText(server.Url(target), hear, [&](auto error) { hear(MessageOf(error)); });
+    ASSERT_TRUE(sim.RunUntil([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("hello", HasSubstr("404")));
+    EXPECT_THROW(DownloadHelper::DownloadText(server.Url(), {}), ArgumentError);
+}
+
+class NetworkZipInstall : public NetworkDownloads {
+protected:
+    NetworkZipInstall() { WriteTree(target, oldFiles); }
+
+    Task<> Install(Reply reply, float timeout = 30, const std::stop_token& ct = {}) {
+        server.Serve("/a.zip", std::move(reply));
+        return ZipInstallHelper::DownloadAndInstallZipAsync(server.Url("/a.zip"), target, timeout, ct);
+    }
+
+    void ExpectNothingBesideTheTarget() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) EXPECT_EQ(entry.path(), target);
+    }
+
+    const Path target = folder / "extracted";
+    const FileTree oldFiles = {{"kept", "old"}, {"dropped", "old"}};
+    const FileTree newFiles = {{"kept", "new contents"}, {"deep/er/file", "new"}};
+};
+
+TEST_F(NetworkZipInstall, ReplacesTheFolderAndSweepsWhatDeadInstallsLeft) {
+    const std::string dead = "extracted." + std::string(32, 'a');
+    WriteTree(folder, {{dead + ".zip", "x"}, {dead + ".zip.tmp", "x"}, {dead + ".tmp/file", "x"}, {"extracted.zip", "x"}});
+    FileTree entries = newFiles;
+    entries["unused/"] = "";
+
+    Install({ZipOf(entries)}).Result();
+    EXPECT_EQ(ReadTree(target), newFiles);
+    EXPECT_FALSE(exists(target / "unused"));
+    EXPECT_TRUE(remove(folder / "extracted.zip")) << "a file that no install made was swept";
+    ExpectNothingBesideTheTarget();
+
+    Install({ZipOf({})}).Result();
+    EXPECT_TRUE(is_empty(target));
+}
+
+TEST_F(NetworkZipInstall, ABadArchiveLeavesTheOldFolder) {
+    const std::string good = ZipOf(newFiles), outside = folder / "outside";
+    std::string flipped = good;
+    flipped[flipped.find("new contents")] ^= 1;
+
+    const std::pair<Reply, std::string> cases[] = {
+        {{""}, "Can't read the archive"},
+        {{good.substr(0, good.size() - 30)}, "Can't read the archive"},
+        {{flipped}, "CRC"},
+        {{ZipOf({{"a", "x"}, {"b/../../outside", "x"}})}, "Zip entry is outside target dir: b/../../outside"},
+        {{ZipOf({{outside, "x"}})}, "Zip entry is outside target dir: " + outside},
+        {{.body = good, .fault = Reply::CutShort}, "remaining"},
+    };
+    for (const auto& [reply, message] : cases) {
+        EXPECT_THAT(MessageOf(Install(reply).Error()), HasSubstr(message));
+        EXPECT_EQ(ReadTree(target), oldFiles) << message;
+        ExpectNothingBesideTheTarget();
+    }
+}
+
+TEST_F(NetworkZipInstall, ATimeOutOrTheTokenCancelsIt) {
+    EXPECT_THROW(Install({.body = ZipOf(newFiles), .fault = Reply::Stall}, 0.2f).Result(), TaskCancelled);
+    std::stop_source cancel;
+    cancel.request_stop();
+    EXPECT_THROW(Install({ZipOf(newFiles)}, 30, cancel.get_token()).Result(), TaskCancelled);
+    EXPECT_EQ(ReadTree(target), oldFiles);
+    ExpectNothingBesideTheTarget();
+}
+
+TEST_F(NetworkZipInstall, TheFolderIsWholeAtEveryStepWhicheverFails) {
+    bool succeeded = false;
+    for (int failing = 1; !succeeded; ++failing) {
+        ASSERT_LT(failing, 100);
+        int step = 0;
+        Files::InjectFaults([&](std::string_view) {
+            EXPECT_THAT(ReadTree(target), AnyOf(oldFiles, newFiles)) << "a kill at step " << step;
+            return ++step == failing;
+        });
+        succeeded = !Install({ZipOf(newFiles)}).Error();
+        Files::InjectFaults({});
+        EXPECT_EQ(succeeded, step < failing);
+        EXPECT_THAT(ReadTree(target), AnyOf(oldFiles, newFiles));
+        ExpectNothingBesideTheTarget();
+    }
+    EXPECT_EQ(ReadTree(target), newFiles);
+}
+
+TEST_F(NetworkZipInstall, AFolderLeftAsideByADeadProcessComesBack) {
+    rename(target, folder / "extracted_old");
+    EXPECT_TRUE(Install({.status = 500}).Error());
+    EXPECT_EQ(ReadTree(target), oldFiles);
+}
+
+TEST_F(NetworkZipInstall, OneInstallRunsPerFolderAndShutdownEndsItPromptly) {
+    const Reply stall{.body = ZipOf(newFiles), .fault = Reply::Stall};
+    const auto first = Install(stall);
+    EXPECT_TRUE(Install(stall) == first);
+
+    server.Serve("/b.zip", {ZipOf(newFiles)});
+    ZipInstallHelper::DownloadAndInstallZipAsync(server.Url("/b.zip"), folders.Root() / "other").Result();
+    ASSERT_TRUE(sim.RunUntil([&] { return server.CountRequests("a.zip") == 1; }));
+    EXPECT_FALSE(first.IsCompleted());
+
+    const auto start = std::chrono::steady_clock::now();
+    Workers::StopAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(first.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(ReadTree(target), oldFiles);
+    ExpectNothingBesideTheTarget();
+}
+
+}  // namespace
+}  // namespace zb

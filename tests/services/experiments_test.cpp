@@ -1,0 +1,135 @@
+#include "platform/storage/settings.h"
+#include "services/ab_testing/ab_helper.h"
+#include "services/ab_testing/ab_library.h"
+#include "services/ab_testing/segmentation_helper.h"
+#include "services/attribution/attribution_helper.h"
+#include "services/services_test.h"
+
+namespace zb {
+namespace {
+
+class Experiments : public ServicesTest {
+protected:
+    /// Evaluates the experiment "x", whose variants 1 and 2 weigh 1 and 3.
+    static std::string EvaluateWith(float participation, std::string_view conditions = "") {
+        Activate(fmt::format(R"({{"experiments": [{{"name": "x", "controlledKeys": ["k", "unset"],
+            "participationPercentage": {}, "conditions": [{}],
+            "variants": [{{"variantId": 1, "ratio": 1}}, {{"variantId": 2, "ratio": 3, "values": {{"k": "two"}}}}]}}]}})",
+                             participation, conditions));
+        ABHelper::EvaluateEligibleABs();
+        return ABHelper::GetABDataForAnalytics();
+    }
+
+    static void SaveDraw(float draw) { SaveData::SetABEntries({{{.key = "x", .participationDraw = draw}}}); }
+};
+
+TEST_F(Experiments, OneDrawDecidesParticipationAndVariant) {
+    const std::tuple<float, float, const char*> cases[] = {
+        {0.5f, 0.1f, "x:1"}, {0.5f, 0.125f, "x:2"}, {0.5f, 0.5f, ""}, {1, 1, ""}, {0, 0, ""}, {4, 0.3f, "x:2"},
+    };
+    for (const auto& [participation, draw, variants] : cases) {
+        SaveDraw(draw);
+        EXPECT_EQ(EvaluateWith(participation), variants) << participation << " with the draw " << draw;
+    }
+}
+
+TEST_F(Experiments, AHoldoutMayBePromotedButAVariantIsForGood) {
+    StartAnalytics();
+    EXPECT_EQ(EvaluateWith(1, R"({"type": "never"})"), "");
+    EXPECT_TRUE(SaveData::ABEntries().data.empty());
+    EXPECT_EQ(EvaluateWith(0), "");
+    EXPECT_EQ(SaveData::ABEntries().data.size(), 1);
+
+    SaveDraw(0.7f);
+    EXPECT_EQ(EvaluateWith(0.8f, R"({"type": "never"})"), "");
+    EXPECT_EQ(EvaluateWith(0.8f), "x:2");
+    EXPECT_TRUE(log.Has(LogLevel::Info,
+                        "[ABTesting] x participationDraw set as 0.7, variant: 2, holdout promoted \n values:k=two, unset="));
+    EXPECT_EQ(EvaluateWith(0.1f, R"({"type": "never"})"), "x:2");
+    EXPECT_EQ(ABHelper::GetAbValueForKey("k"), "two");
+    ASSERT_EQ(Sent("ab_enter").size(), 1);
+    EXPECT_EQ(Sent("ab_enter")[0]["variant"], 2);
+
+    Activate(R"({"experiments": [{"name": "x", "variants": [{"variantId": 3, "ratio": 1}]}]})");
+    ABHelper::EvaluateEligibleABs();
+    EXPECT_FALSE(ABHelper::IsUserInVariant("x")) << "a variant that has left the experiment is not drawn again";
+}
+
+TEST_F(Experiments, LaterOnesSeeTheVariantsOfTheSamePass) {
+    Activate(R"({"experiments": [null, {"variants": [{"ratio": 1}]}, {"name": "empty", "variants": [null]},
+        {"name": "a", "controlledKeys": ["k"], "variants": [{"variantId": 1}, {"variantId": 9}]},
+        {"name": "b", "controlledKeys": ["k"], "variants": [{"variantId": 2, "ratio": 1, "values": {"k": "b"}}],
+         "conditions": [{"type": "inAB", "abNames": ["a"]}, {"type": "notInAB", "abNames": ["empty"]}]},
+        {"name": "c", "variants": [{"ratio": 1}], "conditions": [{"type": "notInAB", "abNames": ["z", "b"]}]},
+        {"name": "d", "variants": [{"ratio": 1}], "conditions": [{"type": "inAB", "abNames": ["a", "c"]}]}]})");
+    ABHelper::EvaluateEligibleABs();
+    EXPECT_EQ(ABHelper::GetABDataForAnalytics(), "a:1,b:2");
+    EXPECT_EQ(ABHelper::GetAbValueForKey("k"), "b");
+    EXPECT_TRUE(log.Has(LogLevel::Info, "holdout (no variant)"));
+}
+
+TEST_F(Experiments, ConditionsReadTheSavedPlayerAndBrokenOnesRestrictNothing) {
+    SaveData::SetSessionId(1);
+    SaveData::SetCountry("TR");
+    SaveData::SetCampaign("Spring_adroas");
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {R"({"type": "newUser"})", true, ""},
+        {R"({"type": "existingUser"})", false, ""},
+        {R"({"type": "campaign", "prefixes": ["SPRING"]})", true, ""},
+        {R"({"type": "campaign", "prefixes": ["", "adroas"]})", false, ""},
+        {R"({"type": "country", "countries": [" tr "]})", true, ""},
+        {R"({"type": "country", "countries": ["all"]})", false, ""},
+        {R"({"type": "segment", "segments": ["1"]})", true, ""},
+        {R"({"type": "segment", "segments": ["IAPUser"]})", false, ""},
+        {R"({"type": "segment", "segments": ["iapuser"]})", true, "[RemoteConfig] Unknown segment: iapuser"},
+        {R"({"type": "Country", "countries": ["DE"]})", true, "[RemoteConfig] Unknown condition type: Country"},
+        {R"({"type": "inAB", "abNames": []})", true, "[RemoteConfig] inAB condition requires abNames."},
+    };
+    for (const auto& [condition, met, warning] : cases) {
+        EvaluateWith(0, condition);
+        EXPECT_EQ(ABLibrary::GetABForName("x")->AreConditionsMet(), met) << condition;
+        EXPECT_TRUE(*warning == '\0' || log.Has(LogLevel::Warning, warning)) << warning;
+    }
+}
+
+TEST_F(Experiments, TheSegmentIsDecidedOnce) {
+    StartAnalytics();
+    SaveData::SetCampaign("no token");
+    EXPECT_EQ(SegmentationHelper::GetSegment(), UserSegment::Default);
+    EXPECT_EQ(SaveData::Segment(), "");
+
+    SaveData::SetSegment("aduser");
+    SaveData::SetCampaign("adroas_iaproas");
+    EXPECT_EQ(SegmentationHelper::GetSegment(), UserSegment::IAPUser);
+    SaveData::SetCampaign("IAPROAS_BLDROAS");
+    EXPECT_EQ(SegmentationHelper::ResolveFromCampaign(SaveData::Campaign()), UserSegment::BlendedUser);
+    EXPECT_EQ(SegmentationHelper::GetSegment(), UserSegment::IAPUser);
+    EXPECT_EQ(SentEventNames(), TextList{"segment_decided"});
+    EXPECT_TRUE(log.Has(LogLevel::Info, "segment=IAPUser"));
+}
+
+TEST_F(Experiments, TheFirstCampaignEnrolsThePlayerAndFetchesTheNewCollection) {
+    Activate(R"({"defaults": {"level_collection": "prod-14"}, "experiments": [{"name": "x",
+        "controlledKeys": ["level_collection"], "conditions": [{"type": "segment", "segments": ["BlendedUser"]}],
+        "variants": [{"variantId": 4, "ratio": 1, "values": {"level_collection": "blend"}}]}]})");
+    StartAnalytics();
+    for (const char* campaign : {"", "a_BLDROAS", "later"}) {
+        Settings::Override(fmt::format(R"({{"standIns": {{"campaign": "{}"}}}})", campaign));
+        AttributionHelper::Init();
+        sim.RunSeconds(1);
+    }
+    EXPECT_EQ(SaveData::Campaign(), "a_BLDROAS");
+    ASSERT_EQ(SentEventNames(), (TextList{"segment_decided", "ab_enter", "attribution_updated"}));
+    EXPECT_THAT(KeysOf(Sent("attribution_updated")[0]),
+                testing::StartsWith("network campaign adgroup creative tracker_name tracker_token event_id"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Couldn't fetch blend/info.json"), 1);
+
+    SaveData::SetLevel(8);
+    AttributionHelper::UpdateLevelIndex();
+    const Json last = Recorded("attribution.jsonl").back();
+    EXPECT_EQ(last["callbackParameters"]["level_index"], "8");
+    EXPECT_EQ(last["partnerParameters"]["x"], "4");
+}
+
+}  // namespace
+}  // namespace zb
