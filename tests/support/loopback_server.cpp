@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <utility>
 
 namespace zb {
 namespace {
@@ -35,8 +36,8 @@ struct SelfSignedIdentity {
 struct LoopbackServer::State {
     Reply Record(const httplib::Request& request) {
         const std::scoped_lock lock(mutex);
-        requests.push_back({request.method, request.target, request.get_header_value("Content-Type"), request.body,
-                            request.remote_port});
+        requests.push_back({request.method, request.target, request.get_header_value("Content-Type"),
+                            request.body, request.remote_port});
         const auto found = replies.find(request.target);
         return found != replies.end() ? found->second : Reply{.body = "not found", .status = 404};
     }
@@ -74,7 +75,8 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer(Scheme scheme) : _state(std::make_unique<State>()) {
     State& state = *_state;
     if (scheme == Https)
-        state.server = std::make_unique<httplib::SSLServer>(state.identity.certificate.get(), state.identity.key.get());
+        state.server =
+            std::make_unique<httplib::SSLServer>(state.identity.certificate.get(), state.identity.key.get());
     else
         state.server = std::make_unique<httplib::Server>();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/utils/text.h"
+#include "foundation/utils/text_utils.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 

@@ -46,27 +46,29 @@ struct ZipInstallHelper::Request {
 Task<> ZipInstallHelper::DownloadAndInstallZipAsync(const std::string& zipUrl, const Path& extractedDir,
                                                     float timeout, const std::stop_token& ct) {
     if (IsBlank(zipUrl)) return Task<>::Failed(ArgumentError("URL is empty.", "zipUrl"));
-    if (IsBlank(extractedDir.native())) return Task<>::Failed(ArgumentError("Extracted dir is empty.", "extractedDir"));
+    if (IsBlank(extractedDir.native()))
+        return Task<>::Failed(ArgumentError("Extracted dir is empty.", "extractedDir"));
 
     // Held until the task is in the map, so even the quickest install finds itself there to remove.
     const std::scoped_lock lock(InFlightLock);
     if (const auto running = InFlightByCollection.find(extractedDir); running != InFlightByCollection.end())
         return running->second;
     const Request request{zipUrl, extractedDir, timeout, ct};
-    const auto task = Task<>::Run([request](const std::stop_token& stop) { RunInstallGuarded(request, stop); });
+    const auto task =
+        Task<>::Run([request](const std::stop_token& stop) { RunInstallGuardedAsync(request, stop); });
     InFlightByCollection.emplace(extractedDir, task);
     return task;
 }
 
-void ZipInstallHelper::RunInstallGuarded(const Request& request, const std::stop_token& stop) {
+void ZipInstallHelper::RunInstallGuardedAsync(const Request& request, const std::stop_token& stop) {
     const ScopeExit leaveMap([&] {
         const std::scoped_lock lock(InFlightLock);
         InFlightByCollection.erase(request.extractedDir);
     });
-    Install(request, stop);
+    InstallAsync(request, stop);
 }
 
-void ZipInstallHelper::Install(const Request& request, const std::stop_token& stop) {
+void ZipInstallHelper::InstallAsync(const Request& request, const std::stop_token& stop) {
     // Without a trailing separator, or the temporaries would be inside the folder instead of beside it.
     const Path target = (fs::absolute(request.extractedDir) / "").parent_path();
     const std::string stem = target.string() + "." + Uuid::New().Digits();
@@ -78,10 +80,15 @@ void ZipInstallHelper::Install(const Request& request, const std::stop_token& st
     const ScopeExit cleanUp([&] { SweepTemporaries(target); });
 
     DownloadHelper::DownloadToFileAsync(request.zipUrl, archive, request.timeout).Result();
-    ExtractZip(archive, staging, [&] {
-        if (request.ct.stop_requested() || stop.stop_requested()) throw TaskCancelled();
-    });
+    ExtractZipToDirectoryAsync(archive, staging, request.ct, stop);
     ReplaceFolder(staging, target);
+}
+
+void ZipInstallHelper::ExtractZipToDirectoryAsync(const Path& archive, const Path& staging,
+                                                  const std::stop_token& ct, const std::stop_token& stop) {
+    ExtractZip(archive, staging, [&] {
+        if (ct.stop_requested() || stop.stop_requested()) throw TaskCancelled();
+    });
 }
 
 }  // namespace zb

@@ -22,8 +22,11 @@ public:
 private:
     struct Request;
 
-    static void RunInstallGuarded(const Request& request, const std::stop_token& stop);
-    static void Install(const Request& request, const std::stop_token& stop);
+    // These run on the install's own thread, and `stop` is the engine's shutdown.
+    static void RunInstallGuardedAsync(const Request& request, const std::stop_token& stop);
+    static void InstallAsync(const Request& request, const std::stop_token& stop);
+    static void ExtractZipToDirectoryAsync(const Path& archive, const Path& staging,
+                                           const std::stop_token& ct, const std::stop_token& stop);
 
     static inline std::mutex InFlightLock;
     static inline std::map<std::string, Task<>> InFlightByCollection;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/player_state/save_data.h"
-#include "foundation/utils/text.h"
+#include "foundation/utils/text_utils.h"
 
 namespace zb {
 namespace {

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -35,6 +36,12 @@ std::string ToUpper(std::string_view text) {
     std::string upper(text);
     std::ranges::transform(upper, upper.begin(), Upper);
     return upper;
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), Lower);
+    return lower;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -10,6 +10,7 @@ namespace zb {
 std::string_view Trim(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // Each takes the whole text, apart from white space around it.

@@ -1,6 +1,6 @@
 #include "foundation/utils/version_helper.h"
 
-#include "foundation/utils/text.h"
+#include "foundation/utils/text_utils.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 

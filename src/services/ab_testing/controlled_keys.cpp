@@ -7,7 +7,10 @@
 
 namespace zb {
 
-bool ControlledKeys::IsKnownKey(std::string_view key) { return std::ranges::count(AllKeyNamesOrdered, key) > 0; }
+const std::set<std::string_view> ControlledKeys::AllKeyNames(AllKeyNamesOrdered.begin(),
+                                                             AllKeyNamesOrdered.end());
+
+bool ControlledKeys::IsKnownKey(std::string_view key) { return AllKeyNames.contains(key); }
 
 std::optional<std::string> ControlledKeys::GetDefaultValue(std::string_view key) {
     return RemoteConfigService::GetDefaultValue(key);
@@ -19,7 +22,8 @@ ControlledKeys::Validation ControlledKeys::TryValidateValue(std::string_view key
                                      RewardedMoreLivesEnabled.Name, BidfloorEnabled.Name};
     if (!value || IsBlank(*value)) return {"value is empty"};
     if (key == InterFrequency.Name && !ParseFloat(*value)) return {"expected float, got '" + *value + "'"};
-    if (std::ranges::count(BoolKeys, key) > 0 && !ParseBool(*value)) return {"expected bool, got '" + *value + "'"};
+    if (std::ranges::count(BoolKeys, key) > 0 && !ParseBool(*value))
+        return {"expected bool, got '" + *value + "'"};
     return {};
 }
 

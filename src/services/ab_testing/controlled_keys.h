@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ public:
         InterEnabled.Name,    BundlesEnabled.Name,           InterFrequency.Name,
         InterOnEveryTry.Name, RewardedMoreLivesEnabled.Name, LevelCollection.Name,
         BidfloorEnabled.Name};
+    static const std::set<std::string_view> AllKeyNames;
 
     static std::span<const std::string_view> GetAllKeyNamesOrdered() { return AllKeyNamesOrdered; }
     static bool IsKnownKey(std::string_view key);
