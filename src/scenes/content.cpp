@@ -28,7 +28,6 @@ void RegisterContent() {
     Resources::Register<ObjectData>(ObjectData::ResourceName, BuildObjectCatalogue);
     Resources::Register<ParticleData>(ParticleData::ResourceName, BuildEffectCatalogue);
     Resources::Register<PhysicsMaterial>("PhysicsMat", [] { return PhysicsMaterial(); });
-    Resources::Register<ParticleData>("ParticleData", [] { return ParticleData(); });
 }
 
 }  // namespace zb
