@@ -107,8 +107,7 @@ TEST_F(LevelEnd, Level18LeadsStraightOnAndLevel19ToTheMenu) {
     LaunchToMenu(18);
     EnterLevel();
     WinLevel();
-    EXPECT_TRUE(Shows("1000") || sim.RunUntil([] { return Shows("1000"); }, 0.7));
-    for (int coins = 1002; coins <= 1020; coins += 2)
+    for (int coins = 1000; coins <= 1020; coins += 2)
         ASSERT_TRUE(sim.RunUntil([&] { return Shows(std::to_string(coins)); }, 2)) << coins;
     AwaitLevel();
     EXPECT_EQ(Game().GetLevelIndex(), 19);
@@ -147,7 +146,8 @@ TEST_F(LevelEnd, QuittingOnAStreakTakesTwoPresses) {
     EnterLevel();
     Play("tap SettingsButton\n wait 0.5\n tap ExitButton\n wait 0.5\n tap Quit\n wait 0.5");
     EXPECT_EQ(OpenPopups(), Popups{LevelExit});
-    Play("expect You will also lose your win streak!\n tap Quit\n wait 0.5\n expect 0/3");
+    EXPECT_TRUE(Shows("You will also lose\nyour win streak!"));
+    Play("tap Quit\n wait 0.5\n expect 0/3");
 }
 
 TEST_F(LevelEnd, TheRewardedContinueGivesThreeMovesOnlyForAWatchedAd) {

@@ -1,7 +1,7 @@
 #include "meta/popups/win_popup.h"
 
-#include "foundation/sound/audio_helper.h"
 #include "foundation/scene_flow/scene_handler.h"
+#include "foundation/sound/audio_helper.h"
 #include "gameplay/game_controller.h"
 #include "meta/coins/coin_collect_target.h"
 #include "meta/coins/coin_panel_drop.h"
@@ -32,7 +32,6 @@ Routine WinPopup::CollectCoinsRoutine() {
     DropCoinPanel(*coinPanel).SetDelay(0.2f);
     co_await Seconds(0.8f);
 
-    _coinsLanded = false;
     coinTarget->PlayReward(amount, 0.5f, [this] { _coinsLanded = true; });
     co_await Until([this] { return _coinsLanded; });
     co_await Seconds(0.3f);
@@ -41,7 +40,8 @@ Routine WinPopup::CollectCoinsRoutine() {
 void WinPopup::MoveOn() {
     const SceneType next = _willSkipMenu ? SceneType::Gameplay : SceneType::Menu;
     if (ServiceLocator::Get<GameController>().ShouldTryShowInterAfterWin())
-        AdHelper::ShowInterstitial(InterShowSource::LevelWin, [next](AdShowResult) { SceneHandler::LoadScene(next); });
+        AdHelper::ShowInterstitial(InterShowSource::LevelWin,
+                                   [next](AdShowResult) { SceneHandler::LoadScene(next); });
     else
         SceneHandler::LoadScene(next);
 }

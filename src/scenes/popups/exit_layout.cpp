@@ -17,7 +17,7 @@ void BuildConfirmation(kit::Node step) {
     auto& heart = kit::Icon(showcase, "heart_broken", 400);
     kit::PopIn(heart);
     kit::Sway(heart);
-    Message(step, "Are you sure?\nYou will lose a life!", kit::Below(showcase, 20));
+    Message(step, "Are you sure?\nThis attempt will be lost!", kit::Below(showcase, 20));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ BasePopup& BuildExitPopup(kit::Node layer) {
     BuildConfirmation(AddStep(popup, panel, "Confirmation"));
     auto& warning = AddStep(popup, panel, "StreakWarning");
     kit::PopIn(warning);
-    popup.streakGiftImage = StreakWarning(warning, "You will also lose your win streak!");
+    popup.streakGiftImage = StreakWarning(warning, "You will also lose\nyour win streak!");
     popup.streakGiftSprites = StreakGiftSprites();
 
     popup.quitButton = kit::Button(panel, "Quit", MainButtonPlace, kit::Hue::Red);

@@ -16,9 +16,13 @@ void BuildPopupLayer(SceneType scene) {
     const bool inLevel = scene == SceneType::Gameplay;
     auto& layer = Canvas::Create("Popups", sorting_order::Popups);
     auto& popups = layer.Object().Add<PopupController>();
-    popups.tint = kit::Hidden(kit::Tint(layer));
+    // The pages' starry backdrop by night, since behind some popups the tint is all there is to see.
+    auto& tint = kit::Tint(layer, Color::Hex(0x8C5466));
+    tint.SetSprite(kit::Art("screens/backdrop"));
+    popups.tint = kit::Hidden(tint);
 
-    popups.prelevelPopup = BuildPrelevelPopup(layer, inLevel ? PrelevelPopupType::TryAgain : PrelevelPopupType::Menu);
+    popups.prelevelPopup =
+        BuildPrelevelPopup(layer, inLevel ? PrelevelPopupType::TryAgain : PrelevelPopupType::Menu);
     popups.prelevelBoosterBuyPopup = BuildBoosterBuyPopup(layer);
     popups.moreLivesPopup = BuildMoreLivesPopup(layer);
     if (inLevel) {

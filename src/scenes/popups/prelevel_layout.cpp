@@ -59,8 +59,8 @@ PrelevelBoosterSelectButton& BuildRocketButton(kit::Node parent, kit::Place plac
 }
 
 /// What both kinds of content have. Gives the caption over the boosters.
-Label& BuildShared(PrelevelPopupContentBase& content, const kit::LabelledPlate& panel, const DifficultyLook& look,
-                   float boosterY) {
+Label& BuildShared(PrelevelPopupContentBase& content, const kit::LabelledPlate& panel,
+                   const DifficultyLook& look, float boosterY) {
     content.headerText = panel.label;
     DifficultyTag(panel, look, kit::Top(198));
 
@@ -83,7 +83,8 @@ PrelevelPopupNoStreakContent& BuildPlainContent(kit::Node popup, const Difficult
 
     auto& goal = kit::Group(panel, "Goal", StripSize, StripPlace);
     kit::PopIn(kit::Picture(goal, "screens/cannon", {290, 256}, kit::Left(145)), 0.05f);
-    kit::Text(goal, "Knock everything off the tables!", kit::Wrapped(kit::OnCream(56)), {460, 220}, kit::Right(230));
+    kit::Text(goal, "Knock everything off the tables!", kit::Wrapped(kit::OnCream(56)), {460, 220},
+              kit::Right(230));
     return content;
 }
 
@@ -100,7 +101,8 @@ void BuildStreakPanels(PrelevelPopupStreakContent& content, kit::Node panel) {
     kit::Sway(content.streakGiftImage);
     kit::Text(streak, "Win Streak", kit::Outlined(62, Hue::Orange), {420, 84}, kit::At(105, 58));
     content.streakStatusFiller = kit::ProgressBar(streak, {460, 80}, kit::At(105, -32));
-    content.streakStatusText = kit::Text(streak, "", kit::Outlined(52, kit::Brown), {200, 70}, kit::At(105, -30));
+    content.streakStatusText =
+        kit::Text(streak, "", kit::Outlined(52, kit::Brown), {200, 70}, kit::At(105, -30));
 
     auto& locked = kit::Card(panel, StripSize, Hue::Grey, StripPlace);
     content.lockedStreakPanel = locked.Object();
@@ -110,8 +112,9 @@ void BuildStreakPanels(PrelevelPopupStreakContent& content, kit::Node panel) {
 }
 
 Animator& BuildStreakTooltip(kit::Node panel) {
-    const auto bubble = kit::Bubble(panel, "Each win in a row gives you a free rocket, up to 3. Lose a level and they are gone!",
-                                    {840, 330}, {}, kit::Tail::Up);
+    const auto bubble =
+        kit::Bubble(panel, "Each win in a row adds a free rocket, up to 3. One loss and they are gone!",
+                    {840, 330}, {}, kit::Tail::Up);
     RectTransform& rect = bubble.plate.GetRect();
     rect.SetPivot({0.5f, 1});
     rect.SetAnchor({0.5f, 1});
@@ -120,8 +123,9 @@ Animator& BuildStreakTooltip(kit::Node panel) {
     auto& animator = kit::Hidden(bubble).Add<Animator>();
     animator.AddState(PrelevelPopupStreakContent::TooltipCloseState,
                       {0.1f, [](SceneObject& tooltip, float t) { tooltip.SetLocalScale(1 - t); }});
-    animator.AddState(PrelevelPopupStreakContent::TooltipOpenState,
-                      {0.2f, [](SceneObject& tooltip, float t) { tooltip.SetLocalScale(Eased(Ease::OutBack, t)); }});
+    animator.AddState(
+        PrelevelPopupStreakContent::TooltipOpenState,
+        {0.2f, [](SceneObject& tooltip, float t) { tooltip.SetLocalScale(Eased(Ease::OutBack, t)); }});
     return animator;
 }
 

@@ -26,19 +26,20 @@ void BuildStars(kit::Node popup) {
 }  // namespace
 
 BasePopup& BuildWinPopup(kit::Node layer) {
-    constexpr kit::Place Centre = kit::At(0, 110);
+    constexpr kit::Place Centre = kit::At(0, 130);
     auto& popup = kit::Popup<WinPopup>(layer, "WinPopup");
-    kit::PopIn(kit::Sunburst(popup, 1900, Centre));
+    kit::Glow(popup, 2100, Centre, kit::ShadesOf(kit::Hue::Orange).mid);
+    kit::PopIn(kit::Sunburst(popup, 1700, Centre));
 
-    auto& trophy = kit::Icon(popup, "trophy", 580, Centre);
+    auto& trophy = kit::Icon(popup, "trophy", 560, Centre);
     kit::PopIn(trophy, 0.1f);
     kit::Sway(trophy, 4, 1.6f);
     kit::Twinkle(popup, {760, 640}, Centre);
+    popup.winParticles = kit::Confetti(popup);
 
     BuildStars(popup);
     kit::PopIn(kit::Ribbon(popup, "Level Complete!", kit::Hue::Red, kit::At(0, 530), 1040));
     kit::PopIn(kit::Text(popup, "Well done!", kit::Golden(140), {940, 200}, kit::At(0, -500)), 0.35f);
-    popup.winParticles = kit::Confetti(popup);
 
     const auto coins = kit::CoinCounter(popup, PopupCoinsPlace);
     popup.coinPanel = coins.root;
