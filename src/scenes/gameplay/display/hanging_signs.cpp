@@ -15,7 +15,7 @@ namespace {
 constexpr float BallSignWidth = 264;
 constexpr Vec2 StageSignSize{420, 200};
 /// How far above its place the stage sign is out of sight.
-constexpr float StageSignLift = 640;
+constexpr float StageSignLift = 680;
 
 /// A board on two ropes that reach well past the top of the screen. Its parent holds the three together.
 Image& HangingBoard(kit::Node parent, std::string name, const std::string& art, Vec2 size, kit::Place place) {
@@ -103,7 +103,8 @@ BallSignController& BuildBallSign(kit::Node topPanel) {
 }
 
 void BuildStageSign(kit::Node screen, GameController& game) {
-    auto& hook = kit::Group(screen, "StageSignHook", Vec2(0), PlaceOf(TutorialStagedLevel::StageSignHole));
+    auto& hook =
+        kit::Group(screen, "StageSignHook", Vec2(0), PlaceOf(TutorialStagedLevel::StageSignHole, {0, -50}));
     auto& board = HangingBoard(hook, "StageSign", "kit/sign_wood", StageSignSize, kit::At(0, StageSignLift));
     game.stageSignText =
         kit::Text(board, "", kit::Outlined(80, kit::Hue::Orange), {340, 110}, kit::At(0, 12));

@@ -35,7 +35,9 @@ void BuildTexts(TutorialCard& card, const CardContent& content) {
 }
 
 void BuildIcon(TutorialCard& card, const std::string& art) {
-    kit::PopIn(kit::Sunburst(card, 1150, IconPlace, kit::Gold.WithAlpha(0.55f)), PopDuration);
+    const kit::Shades blue = kit::ShadesOf(kit::Hue::Blue);
+    kit::PopIn(kit::Glow(card, 2600, IconPlace, blue.lip));
+    kit::PopIn(kit::Sunburst(card, 1250, IconPlace, blue.light.WithAlpha(0.6f)), PopDuration);
     card.itemIcon = kit::Picture(card, art, Vec2(IconSize), IconPlace);
     kit::Bob(card.itemIcon);
     kit::Twinkle(card.itemIcon, Vec2(IconSize));
@@ -97,7 +99,7 @@ GenericItemTutorialData BuildGenericItemTutorialData() {
     using enum GenericItemTutorialType;
     return {{
         {Stone, "Stone", kit::Art("cards/stone"), R"(Stone is heavy.\nKnock out what holds it up!)"},
-        {BoxSquare, "Crate", kit::Art("cards/crate"), R"(Crates are sturdy.\nHit them hard to shift them!)"},
+        {BoxSquare, "Crate", kit::Art("cards/crate"), R"(Crates are sturdy.\nAim high to tip them over!)"},
         {BoxCylinder, "Barrel", kit::Art("cards/barrel"), R"(Tip a barrel over\nand watch it roll away!)"},
         {Jar, "Jam Jar", kit::Art("cards/jam_jar"), R"(Glass is fragile.\nOne good hit smashes it!)"},
         {Ice, "Ice", kit::Art("cards/ice"), R"(Ice is slippery.\nA nudge sends it sliding!)"},

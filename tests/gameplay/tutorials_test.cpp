@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "gameplay/display/ball_sign_controller.h"
+#include "gameplay/level_screen_test.h"
+#include "gameplay/levels/level_loader.h"
+#include "gameplay/tutorials/generic_item_tutorial.h"
+#include "gameplay/tutorials/generic_item_tutorial_data.h"
+#include "gameplay/tutorials/tutorial_intro.h"
+#include "gameplay/tutorials/tutorial_manager.h"
+#include "gameplay/tutorials/tutorial_staged_level.h"
+#include "gameplay/tutorials/tutorial_tint.h"
+#include "platform/storage/resources.h"
+#include "platform/text/label.h"
+#include "platform/ui/image.h"
+
+namespace zb {
+namespace {
+
+constexpr int ShippedLevels = 100;
+constexpr Vec2 IntroHole{Screen::Width * 0.5f, Screen::Height * 0.542f};
+constexpr Vec2 Elsewhere{Screen::Width * 0.8f, Screen::Height * 0.542f};
+
+class Tutorials : public LevelScreenTest {
+protected:
+    Tutorials() { SaveData::SetTutorialProgress({}); }
+
+    static TutorialManager& Manager() { return ServiceLocator::Get<TutorialManager>(); }
+    static bool IsTeaching() { return Manager().AnyActiveTutorial(); }
+
+    template <class T>
+    static T& Find() {
+        return *Scenes::FindAll<T>().at(0);
+    }
+
+    static float Property(const TutorialBase& tutorial, const char* name) {
+        return tutorial.tint->tintImage->GetMaterial()->GetFloat(name);
+    }
+
+    static bool IsInHole(const TutorialBase& tutorial, const Graphic& graphic) {
+        const Rect tint = tutorial.tint->tintImage->GetRect().ScreenRect();
+        const Vec2 point = (graphic.GetRect().ScreenRect().Center() - tint.min) / tint.Size();
+        const Vec2 hole(Property(tutorial, "_HolePositionX"), Property(tutorial, "_HolePositionY"));
+        return glm::distance(point, hole) < Property(tutorial, "_HoleInnerWidth");
+    }
+
+    void WaitAndTap(double seconds) {
+        sim.RunSeconds(seconds);
+        sim.Tap(Elsewhere);
+    }
+};
+
+TEST_F(Tutorials, TheIntroFiresOnlyForAPressAndReleaseInItsHoleThenShowsTheBallsLeft) {
+    Enter(1);
+    const int moves = Game().GetRemainingMoves();
+    EXPECT_THAT(Files::ReadText(SaveService::SavePath()).value(),
+                testing::HasSubstr(R"("tutorialIntroDone":true)"));
+    sim.RunSeconds(0.5);
+
+    for (const auto& [press, release] : {std::pair{IntroHole, Elsewhere}, {Elsewhere, IntroHole}}) {
+        sim.Press(press);
+        sim.Release(release);
+    }
+    EXPECT_EQ(Game().GetRemainingMoves(), moves);
+    sim.Tap(IntroHole);
+    sim.Tap(IntroHole);
+    EXPECT_EQ(Game().GetRemainingMoves(), moves - 1);
+
+    WaitAndTap(1.5);
+    EXPECT_TRUE(IsTeaching());
+    EXPECT_TRUE(IsInHole(Find<TutorialIntro>(), *Game().ballSignController->nonStagedBallsText));
+    WaitAndTap(0.3);
+    EXPECT_FALSE(IsTeaching());
+    EXPECT_EQ(Game().GetRemainingMoves(), moves - 1);
+
+    Enter(1);
+    EXPECT_FALSE(IsTeaching());
+}
+
+TEST_F(Tutorials, TheStagedTutorialHoldsTheStageSignThenShowsTheBarAndNoCardInterrupts) {
+    using namespace level_json;
+    Start(Level({TwoCans(), Stage({Piece(ObjectType::Tnt)})}));
+    ASSERT_TRUE(sim.RunUntil(IsTeaching));
+    const auto& staged = Find<TutorialStagedLevel>();
+    WaitAndTap(0.5);
+    sim.RunSeconds(3);
+    EXPECT_TRUE(IsInHole(staged, *Game().stageSignText));
+
+    WaitAndTap(0);
+    sim.RunSeconds(3);
+    EXPECT_FALSE(Shows("Stage 1/2"));
+    EXPECT_FALSE(Shows("New item!"));
+    EXPECT_TRUE(IsInHole(staged, *Game().ballSignController->staged2Fill));
+    EXPECT_TRUE(Game().IsGameplayLocked());
+
+    WaitAndTap(0);
+    sim.RunFrames(2);
+    EXPECT_FALSE(IsTeaching());
+    EXPECT_FALSE(Game().IsGameplayLocked());
+}
+
+TEST_F(Tutorials, EachOfTheElevenCardsShowsOnceOverTheShippedLevelsAndOutlastsAHastyTap) {
+    SaveData::TutorialProgress().tutorialIntroDone = true;
+    SaveData::TutorialProgress().tutorialStagedLevelDone = true;
+    Enter(1);
+
+    std::vector<std::string> titles;
+    for (int level = 1; level <= ShippedLevels; ++level) {
+        const LevelData data = LevelLoader::GetLevel(level);
+        const auto& all = Manager().tutorials;
+        const auto due =
+            std::ranges::find_if(all, [&](const auto& tutorial) { return tutorial->ShouldPlay(data); });
+        if (due == all.end()) continue;
+        const auto index = static_cast<std::size_t>(due - all.begin());
+
+        Enter(level);
+        ASSERT_TRUE(sim.RunUntil(IsTeaching));
+        WaitAndTap(0.8);
+        ASSERT_TRUE(Shows("New item!"));
+        titles.push_back(
+            dynamic_cast<TutorialCard&>(*Manager().tutorials[index]).titleEffects->Get<Label>().Text());
+        EXPECT_THAT(playtest::VisibleTexts(), testing::Each(testing::Not(testing::HasSubstr("\\n"))));
+        WaitAndTap(0.3);
+        EXPECT_FALSE(IsTeaching());
+    }
+    EXPECT_THAT(titles,
+                testing::UnorderedElementsAre("Jam Jar", "Crate", "Stone", "Barrel", "TNT", "Ice", "Blocker",
+                                              "Wormhole", "Sliding Table", "Lifting Table", "Turning Table"));
+}
+
+TEST_F(Tutorials, AFamilyWithoutARowShowsNothingAndStaysDue) {
+    Resources::Register<GenericItemTutorialData>(GenericItemTutorialData::ResourceName,
+                                                 [] { return GenericItemTutorialData{}; });
+    Enter(2);
+    LevelData level;
+    level.stages = {{.objects = {{.type = ObjectType::CanCone}}},
+                    {.objects = {{.type = ObjectType::IceCylinder}}}};
+    auto& card = Find<GenericItemTutorial>();
+
+    ASSERT_TRUE(card.ShouldPlay(level));
+    card.Play(Manager(), {});
+    EXPECT_FALSE(card.Object().IsActive());
+    EXPECT_TRUE(card.ShouldPlay(level));
+}
+
+TEST_F(Tutorials, AHoleOpensEvenlyFromNothing) {
+    Enter(1);
+    sim.RunSeconds(0.5);
+    const auto& intro = Find<TutorialIntro>();
+
+    intro.tint->Set(0.5f, 0.5f, 0.2f, 0.4f, 1);
+    EXPECT_EQ(Property(intro, "_HoleOuterWidth"), 0);
+    sim.RunSeconds(0.5);
+    EXPECT_NEAR(Property(intro, "_HoleInnerWidth"), 0.1, 0.005);
+    EXPECT_NEAR(Property(intro, "_HoleOuterWidth"), 0.2, 0.01);
+}
+
+}  // namespace
+}  // namespace zb
