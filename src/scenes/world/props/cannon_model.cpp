@@ -13,12 +13,14 @@ namespace zb {
 namespace {
 
 constexpr Vec3 Pivot{0, -0.15f, -22.5f};
-constexpr float PivotHeight = 0.85f;
+constexpr float ModelScale = 0.86f;
+/// Above the ground, like the lengths below before the model is scaled.
+constexpr float PivotHeight = 0.85f / ModelScale;
 constexpr float BarrelLength = 1.55f;
 /// How the pivot stands when it is aimed at the middle of a table.
 constexpr Vec3 RestingAim{0, 0.82f, 1};
 /// Aiming raises the pivot far above the ball's path; the barrel is set into it this much lower.
-constexpr float BarrelDroop = 22;
+constexpr float BarrelDroop = 24;
 
 /// Lies along z, with its mouth at BarrelLength.
 Model Barrel() {
@@ -61,7 +63,7 @@ Model Barrel() {
 }
 
 Model Carriage() {
-    constexpr float WheelRadius = 0.66f, AxleY = WheelRadius - PivotHeight;
+    constexpr float WheelRadius = 0.7f, AxleY = WheelRadius - PivotHeight;
     MeshBuilder mesh;
     for (const float side : {-1.0f, 1.0f}) {
         // The wheels lean and toe in a little, so that the player behind them sees their spokes.
@@ -127,6 +129,7 @@ AnimationClip FollowAim(const SceneObject& pivot) {
 Cannon& BuildCannon(Camera& camera) {
     SceneObject& root = SceneObject::Create("Cannon");
     root.SetLocalPosition(Pivot);
+    root.SetLocalScale(ModelScale);
     auto& cannon = root.Add<Cannon>();
     cannon.mainCamera = camera;
     cannon.ballTemplate = BallTemplate();
