@@ -53,8 +53,8 @@ void BuildPoster(SceneObject& screen) {
     Image& card = Plate(screen, {ColumnWidth, 1380}, {0, 210}, Paper, 56);
     Picture(card.Object(), "sandbox/ad_poster", {885, 885}, {0, 208});
     Text(card.Object(), "Your ad could be here", {.size = 78, .color = Ink}, {865, 120}, {0, -360});
-    Text(card.Object(), "This is a sandbox ad. No ad network was asked, and nothing leaves this machine.",
-         {.size = 44, .color = Muted, .wraps = true}, {800, 200}, {0, -530});
+    Text(card.Object(), "This is a sandbox ad.\nNothing leaves this machine.", {.size = 48, .color = Muted},
+         {800, 200}, {0, -530});
     SlideIn(card, 160);
 }
 

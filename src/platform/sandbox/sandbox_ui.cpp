@@ -85,7 +85,7 @@ SceneObject& Button(SceneObject& parent, const std::string& caption, Vec2 positi
     SceneObject& button = face.Object();
     button.SetName(caption);
     button.Add<FlatButton>(face, std::move(onClick));
-    Text(button, caption, {.size = 52, .color = look.caption}, look.size - Vec2(50, 0), {0, 0});
+    Text(button, caption, {.size = 52, .color = look.caption}, look.size - Vec2(90, 0), {0, 0});
     return button;
 }
 

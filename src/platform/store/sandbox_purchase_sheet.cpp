@@ -39,7 +39,7 @@ void BuildTotal(SceneObject& sheet, const Price& price, float y) {
 }  // namespace
 
 void ShowSandboxPurchaseSheet(const SandboxListing& listing, std::function<void(SheetAnswer)> onAnswer) {
-    SceneObject& screen = CreateScreen("SandboxStore", Black.WithAlpha(0.2f));
+    SceneObject& screen = CreateScreen("SandboxStore", Transparent);
     Image& paper = Plate(screen, {Screen::Width, SheetHeight},
                          {0, (SheetHeight - Screen::Height) / 2 - CornerRadius}, Paper, CornerRadius);
     SceneObject& sheet = paper.Object();
@@ -59,7 +59,7 @@ void ShowSandboxPurchaseSheet(const SandboxListing& listing, std::function<void(
     Button(sheet, "Confirm purchase", {0, -170}, {}, answer(SheetAnswer::Confirm));
     Button(sheet, "Cancel purchase", {-HalfX, -350}, {Mist, Ink, HalfSize}, answer(SheetAnswer::Cancel));
     Button(sheet, "Decline payment", {HalfX, -350}, {Mist, Bad, HalfSize}, answer(SheetAnswer::Decline));
-    SlideIn(paper, SheetHeight);
+    SlideIn(paper, 120);
 }
 
 }  // namespace zb

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "foundation/player_state/save_data.h"
+#include "foundation/player_state/save_format.h"
+#include "platform/core/random.h"
+#include "support/engine_test.h"
+
+namespace zb {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string DefaultFile =
+    "\xEF\xBB\xBF"
+    R"({"coins":1000,"prelevel_rocket":3,"level":1,"user_id":"","life_count":5,"life_timer_start":0,)"
+    R"("music_on":true,"sfx_on":true,"haptic_on":true,"tutorial_progress":{"tutorialIntroDone":false,)"
+    R"("tutorialBlockerDone":false,"tutorialWormholeDone":false,"genericItemTutorialsDone":[],)"
+    R"("tutorialStagedLevelDone":false,"tutorialHorizontalTableDone":false,)"
+    R"("tutorialVerticalTableDone":false,"tutorialRotatingTableDone":false,)"
+    R"("tutorialPrelevelStreakDone":false,"tutorialPrelevelBoosterRocketDone":false},"session_id":0,)"
+    R"("try_count":0,"has_no_ads":false,"install_day":-1,"last_logged_day_id":-1,"pending_session_id":0,)"
+    R"("pending_session_end_unix_sec":0,"pending_session_active_duration_sec":0.0,"ab_entries":{"data":[]},)"
+    R"("purchases":{"purchases":[]},"streak_count":0,"build_environment":"","campaign":"","country":"",)"
+    R"("segment":"","rate_us_last_shown_level":0,"unlimited_life_end":0,"unlimited_life_time":0,)"
+    R"("seen_rewarded_ego_once":false})";
+
+class Save : public EngineTest {
+protected:
+    ~Save() override { Files::InjectFaults({}); }
+
+    static std::string FileBytes() { return Files::Read(SaveService::SavePath()).value_or("no file"); }
+    static int SavedCoins() { return nlohmann::json::parse(FileBytes()).at("coins"); }
+    static void GivenFile(std::string_view bytes) { Files::Replace(SaveService::SavePath(), bytes); }
+
+    void CountWrites() {
+        Files::InjectFaults([this](std::string_view operation) {
+            writes += operation == "rename";
+            return false;
+        });
+    }
+
+    int writes = 0;
+};
+
+TEST_F(Save, FirstUseWritesTheDefaultRecord) {
+    SaveService::Data();
+    EXPECT_EQ(FileBytes(), DefaultFile);
+}
+
+TEST_F(Save, LoadsAnOlderOrNewerFileWithoutWritingAndKeepsItsValuesExactly) {
+    const std::string entries =
+        R"("ab_entries":{"data":[{"key":"a\"é","participationDraw":0.1,"variantId":null},)"
+        R"({"key":"b","participationDraw":1.0,"variantId":2}]})";
+    const std::string purchases =
+        R"("purchases":{"purchases":[{"productId":"p","price":4.99,"currency":"USD"}]})";
+    const std::string sessionEnd = R"("pending_session_end_unix_sec":5000000000)";
+    GivenFile(
+        "{" + purchases + "," + entries + "," + sessionEnd +
+        R"(,"future":[1],"level":7,"country":null,"tutorial_progress":{"genericItemTutorialsDone":[6,1]}})");
+    CountWrites();
+
+    EXPECT_EQ(SaveData::Level(), 7);
+    EXPECT_EQ(SaveData::Coins(), 1000);
+    sim.RunSeconds(2);
+    EXPECT_EQ(writes, 0);
+
+    SaveData::SetSegment("AdUser");
+    EXPECT_THAT(FileBytes(),
+                AllOf(HasSubstr(entries), HasSubstr(purchases), HasSubstr(sessionEnd),
+                      HasSubstr(R"("genericItemTutorialsDone":[6,1])"), Not(HasSubstr("future"))));
+}
+
+TEST_F(Save, AnEmptyOrNullFileIsADefaultRecord) {
+    for (const char* text : {"", " \n", "null"}) {
+        SaveData record;
+        SaveFormat::Read(text, record);
+        EXPECT_EQ(std::string(ByteOrderMark) + SaveFormat::Write(record), DefaultFile);
+    }
+}
+
+TEST_F(Save, EachChangeReachesTheFileAsSoonAsItsItemAsks) {
+    SaveService::Data();
+    CountWrites();
+
+    SaveData::SetCoins(1000);
+    SaveData::SetPurchases(SaveData::Purchases());
+    sim.RunFrames();
+    EXPECT_EQ(writes, 0) << "nothing changed";
+
+    SaveData::SetCoins(1);
+    SaveData::SetLevel(2);
+    EXPECT_EQ(writes, 0);
+    sim.RunFrames();
+    EXPECT_EQ(writes, 1) << "one write for the frame";
+
+    SaveData::SetCoins(2);
+    SaveData::SetCountry("NL");
+    EXPECT_EQ(SavedCoins(), 2);
+    SaveData::SetMusicOn(false);
+    sim.RunFrames();
+    EXPECT_EQ(writes, 2) << "the immediate write cancelled the frame's";
+    sim.RunSeconds(1);
+    EXPECT_EQ(writes, 3) << "the auto-save";
+
+    SaveData::SetSfxOn(false);
+    sim.Background(1);
+    EXPECT_EQ(writes, 4);
+}
+
+TEST_F(Save, WhicheverFileOperationFailsTheFileIsWholeAndTheAutoSaveCatchesUp) {
+    SaveService::Data();
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        const int before = SaveData::Coins();
+        int operations = 0;
+        Files::InjectFaults([&](std::string_view) { return ++operations == failing; });
+        SaveData::SetCoins(before + 1);
+        SaveService::Save();
+        if (operations < failing) {
+            EXPECT_GT(failing, 4) << "a save takes more operations than that";
+            break;
+        }
+
+        EXPECT_THAT(SavedCoins(), testing::AnyOf(before, before + 1));
+        sim.RunSeconds(1.1);
+        EXPECT_EQ(SavedCoins(), before + 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning), failing);
+    }
+}
+
+TEST_F(Save, ADiskThatStaysFullWarnsOnce) {
+    Files::InjectFaults([](std::string_view) { return true; });
+    SaveData::SetUserId("me");
+    sim.RunSeconds(5);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(Save, AKillAtAnyMomentLeavesAWholeRecord) {
+    SaveData::SetLevel(SaveData::Coins());
+    SaveService::Save();
+    RandomStream random(1);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        for (int step = 0; child == 0; ++step) {
+            SaveData::SetCoins(step);
+            SaveData::SetLevel(step);
+            SaveService::Save();
+        }
+        ::usleep(static_cast<useconds_t>(random.Int(0, 8000)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const auto saved = nlohmann::json::parse(FileBytes());
+        ASSERT_EQ(saved.at("coins"), saved.at("level"));
+    }
+}
+
+TEST_F(Save, AfterDeleteOnlyAChangeWritesAgainAndAfterStopWritingNothingDoes) {
+    SaveData::SetCoins(5);
+    SaveService::Delete();
+    sim.RunSeconds(2);
+    EXPECT_EQ(FileBytes(), "no file");
+    SaveData::SetCountry("NL");
+    EXPECT_EQ(SavedCoins(), 5);
+
+    SaveService::StopWriting();
+    SaveService::Delete();
+    SaveData::SetCountry("BE");
+    sim.GetEngine().Quit();
+    EXPECT_EQ(FileBytes(), "no file");
+}
+
+TEST_F(Save, AnUnreadableFileThatCannotBeMovedIsNotOverwritten) {
+    GivenFile("{broken");
+    int renames = 0;
+    Files::InjectFaults([&](std::string_view operation) { return operation == "rename" && ++renames == 1; });
+    SaveService::Data();
+    EXPECT_EQ(FileBytes(), "{broken");
+    sim.RunSeconds(1.1);
+    EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-1"), "{broken");
+}
+
+class UnreadableSave : public Save, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableSave, IsKeptBesideEarlierCopiesAndTheGameStartsAfresh) {
+    GivenFile("earlier");
+    const Path earlier = Files::MoveAside(SaveService::SavePath());
+    GivenFile(GetParam());
+
+    EXPECT_EQ(SaveData::Coins(), 1000);
+    EXPECT_EQ(FileBytes(), DefaultFile);
+    EXPECT_EQ(Files::Read(earlier), "earlier");
+    EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-2"), GetParam());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSave,
+                         testing::Values(R"({"coins":5,"lev)", R"({"coins":5,"level":"seven"})",
+                                         R"({"coins":2147483648})", R"({"coins":1.5})",
+                                         R"({"coins":5,"purchases":{"purchases":3}})", "[]",
+                                         std::string(64, '\0'), "\xFF\xFE\x81"));
+
+}  // namespace
+}  // namespace zb
