@@ -1,30 +1,24 @@
 #include <climits>
 
-#include "app/launch.h"
 #include "foundation/inventory/inventory_helper.h"
 #include "foundation/inventory/inventory_tracker_helper.h"
 #include "foundation/player_state/save_data.h"
 #include "foundation/scene_flow/scene_handler.h"
-#include "services/analytics/analytics_manager.h"
-#include "support/engine_test.h"
-#include "support/recording_analytics.h"
+#include "services/services_test.h"
 
 namespace zb {
 namespace {
 
 using enum InventoryItemType;
 
-class Inventory : public EngineTest {
+class Inventory : public ServicesTest {
 protected:
     Inventory() {
-        LaunchGame("");
-        analytics = &RecordingAnalytics::Start();
-        AnalyticsManager::Initialize();
+        StartAnalytics();
         InventoryTrackerHelper::AddTracker(Coin, SceneObject::Create("Counter"),
                                            [this](int coins) { shown = coins; });
     }
 
-    RecordingAnalytics* analytics;
     int shown = 0;
 };
 
@@ -46,12 +40,12 @@ TEST_F(Inventory, SpendsAllThatIsOwnedAndNoMoreAndReportsOnlyWhatHappened) {
     EXPECT_EQ(SaveData::Coins(), 0);
     EXPECT_EQ(SaveData::PrelevelRocket(), 2);
 
-    const auto spent = analytics->Named("inventory_spent");
+    const auto spent = Sent("inventory_spent");
     ASSERT_EQ(spent.size(), 2u);
     EXPECT_TRUE(
         spent[0].dump().starts_with(R"({"item_type":"coin","item_amount":1050,"source":"end_game_offer")"));
     EXPECT_TRUE(spent[1].dump().starts_with(R"({"item_type":"","item_amount":1,"source":"prelevel")"));
-    EXPECT_EQ(analytics->Named("inventory_earned").at(0)["source"], "level_win");
+    EXPECT_EQ(Sent("inventory_earned").at(0)["source"], "level_win");
 }
 
 TEST_F(Inventory, HeldBackCoinsSurviveOnlyTheWayFromALevelToTheMenu) {
@@ -75,7 +69,7 @@ TEST_F(Inventory, AHugeBalanceStaysHuge) {
 TEST_F(Inventory, AnUnknownItemThrowsAndIsNotReported) {
     EXPECT_THROW(InventoryHelper::AddAmount({InventoryItemType{7}, 1}, false, InventoryEarnSource::None),
                  std::invalid_argument);
-    EXPECT_TRUE(analytics->Named("inventory_earned").empty());
+    EXPECT_TRUE(Sent("inventory_earned").empty());
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/session_helper.h"
 #include "services/remote_config/remote_config_service.h"
-#include "support/engine_test.h"
-#include "support/recording_analytics.h"
+#include "services/services_test.h"
 
 namespace zb {
 namespace {
@@ -30,7 +29,6 @@ protected:
     /// `defaults` are the members of the configuration's object of that name.
     void Start(const std::string& defaults = {}) {
         LaunchGame("");
-        analytics = &RecordingAnalytics::Start();
         Configure(defaults);
         SaveData::SetLevel(25);
         AnalyticsManager::Initialize();
@@ -62,9 +60,9 @@ protected:
     }
     /// Asks for an interstitial. Gives the reason why it was skipped, or "shown".
     std::string AskForInterstitial() {
-        const auto skipsBefore = analytics->Named("ad_skip").size();
+        const auto skipsBefore = Sent("ad_skip").size();
         AdHelper::ShowInterstitial(InterShowSource::LevelWin, Collect());
-        const auto skips = analytics->Named("ad_skip");
+        const auto skips = Sent("ad_skip");
         return skips.size() > skipsBefore ? skips.back()["skip_reason"].get<std::string>() : "shown";
     }
     void AskForRewarded() {
@@ -77,7 +75,6 @@ protected:
         sim.RunSeconds(0.5);
     }
 
-    RecordingAnalytics* analytics = nullptr;
     std::vector<AdShowResult> results;
     std::vector<std::string> failedUnits;
     std::vector<double> failureGaps;
@@ -123,7 +120,7 @@ TEST_F(Ads, TheEventsOfOneShowShareItsIdAndDescribeTheAd) {
     AskForInterstitial();
     WatchToTheEnd();
 
-    const auto start = analytics->Named("ad_start").at(0);
+    const auto start = Sent("ad_start").at(0);
     std::vector<std::string> keys;
     for (const auto& item : start.items()) keys.push_back(item.key());
     keys.resize(14);
@@ -131,9 +128,9 @@ TEST_F(Ads, TheEventsOfOneShowShareItsIdAndDescribeTheAd) {
                                   "network_placement", "placement", "creative_id", "revenue",
                                   "latency_millis", "waterfall_name", "waterfall_test_name", "dsp_name"));
     EXPECT_EQ(start["source"], "level_win");
-    EXPECT_EQ(analytics->Named("ad_revenue").at(0)["ad_show_id"], start["ad_show_id"]);
-    EXPECT_EQ(analytics->Named("ad_complete").at(0)["ad_show_id"], start["ad_show_id"]);
-    EXPECT_FALSE(analytics->Named("ad_load").at(0).contains("ad_show_id"));
+    EXPECT_EQ(Sent("ad_revenue").at(0)["ad_show_id"], start["ad_show_id"]);
+    EXPECT_EQ(Sent("ad_complete").at(0)["ad_show_id"], start["ad_show_id"]);
+    EXPECT_FALSE(Sent("ad_load").at(0).contains("ad_show_id"));
 }
 
 TEST_F(Ads, ARewardedAdSucceedsOnlyWhenWatchedWhateverTheEntitlement) {
@@ -148,11 +145,11 @@ TEST_F(Ads, ARewardedAdSucceedsOnlyWhenWatchedWhateverTheEntitlement) {
     WatchToTheEnd();
 
     EXPECT_THAT(results, ElementsAre(Failed, Failed, Success));
-    const auto completions = analytics->Named("ad_complete");
+    const auto completions = Sent("ad_complete");
     ASSERT_THAT(completions, SizeIs(2));
     EXPECT_EQ(completions[0]["rewarded"], 0);
     EXPECT_EQ(completions[1]["rewarded"], 1);
-    const auto grants = analytics->Named("ad_reward_granted");
+    const auto grants = Sent("ad_reward_granted");
     ASSERT_THAT(grants, SizeIs(1));
     EXPECT_EQ(grants[0]["reward_type"], "InLevelMoves");
     EXPECT_EQ(grants[0]["reward_amount"], 3);
@@ -168,7 +165,7 @@ TEST_F(Ads, AnAdThatCannotBeDisplayedFailsItsRequestOnceAndIsReplaced) {
     }
     sim.RunSeconds(0.5);
     EXPECT_THAT(results, ElementsAre(Failed, Failed));
-    EXPECT_THAT(analytics->Named("ad_fail"), SizeIs(1));
+    EXPECT_THAT(Sent("ad_fail"), SizeIs(1));
     EXPECT_TRUE(Mediation().Interstitial().IsReady(Unit("interstitialNormal")));
     EXPECT_TRUE(Mediation().Rewarded().IsReady(Unit("rewardedNormal")));
 }
@@ -178,7 +175,7 @@ TEST_F(Ads, FailedLoadsBackOffToAMinuteAndASuccessStartsThemOver) {
     Start(R"("inter_frequency":"-1")");
     sim.RunSeconds(195);
     EXPECT_THAT(failureGaps, Pointwise(DoubleNear(0.2), std::vector<double>{0, 2, 4, 8, 16, 32, 64, 64}));
-    EXPECT_EQ(analytics->Named("ad_load_fail").at(0)["error_code"], "NoFill");
+    EXPECT_EQ(Sent("ad_load_fail").at(0)["error_code"], "NoFill");
 
     SetFill(true);
     sim.RunSeconds(64);
@@ -205,7 +202,7 @@ TEST_F(Ads, InBidFloorModeTheUnitsTakeTurnsAndTheFallbackIsShownWhenItFills) {
     sim.RunSeconds(3);
     ASSERT_EQ(AskForInterstitial(), "shown");
     WatchToTheEnd();
-    EXPECT_EQ(analytics->Named("ad_complete").at(0)["ad_unit"], fallback);
+    EXPECT_EQ(Sent("ad_complete").at(0)["ad_unit"], fallback);
     EXPECT_TRUE(Mediation().Interstitial().IsReady(high));
 }
 

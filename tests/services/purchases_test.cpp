@@ -7,10 +7,9 @@
 #include "platform/store/sandbox_ledger.h"
 #include "platform/store/store.h"
 #include "playtest/screen_reader.h"
+#include "services/services_test.h"
 #include "services/store/iap_manager.h"
 #include "services/store/persisted_purchases_helper.h"
-#include "support/engine_test.h"
-#include "support/recording_analytics.h"
 
 namespace zb {
 namespace {
@@ -26,7 +25,6 @@ protected:
     void Launch() {
         Files::Replace(SaveService::SavePath(), R"({"session_id":1,"level":5})");
         LaunchGame();
-        analytics = &RecordingAnalytics::Start();
         ASSERT_TRUE(sim.RunUntil([] { return Scenes::CurrentName() == "Menu"; }));
     }
     void LaunchAndConnect() {
@@ -53,7 +51,6 @@ protected:
         return nlohmann::json::parse(*Files::Read(SaveService::SavePath())).at("coins");
     }
 
-    RecordingAnalytics* analytics = nullptr;
     std::vector<IAPResult> results;
 };
 
@@ -98,10 +95,10 @@ TEST_F(Purchases, APurchaseIsPricedRecordedAndReported) {
     EXPECT_THAT(
         *Files::Read(SaveService::SavePath()),
         testing::HasSubstr(R"([{"productId":"vusk.bramblebop.coin2","price":4.99,"currency":"USD"}])"));
-    const auto success = analytics->Named("purchase_success").at(0);
+    const auto success = Sent("purchase_success").at(0);
     EXPECT_EQ(success["price_micros"], 4'990'000);
     EXPECT_EQ(success["source"], "shop_page");
-    EXPECT_EQ(success["purchase_id"], analytics->Named("purchase_start").at(0)["purchase_id"]);
+    EXPECT_EQ(success["purchase_id"], Sent("purchase_start").at(0)["purchase_id"]);
     EXPECT_THAT(*Files::Read(Folders::StandInState() / "attribution.jsonl"), testing::HasSubstr("4.99"));
     EXPECT_EQ(Price{500}.RoundedTo(1'000'000), 1) << "halves round up";
 }
@@ -113,8 +110,8 @@ TEST_F(Purchases, CancellingAndDecliningGrantNothingAndSayWhy) {
 
     EXPECT_THAT(results, ElementsAre(IAPResult::Fail, IAPResult::Fail));
     EXPECT_THAT(Popups(), ElementsAre(PopupType::PurchaseCancelled, PopupType::PurchaseFailed));
-    EXPECT_EQ(analytics->Named("purchase_fail").at(0)["reason"], "UserCancelled");
-    EXPECT_EQ(analytics->Named("purchase_fail").at(1)["reason"], "PaymentDeclined");
+    EXPECT_EQ(Sent("purchase_fail").at(0)["reason"], "UserCancelled");
+    EXPECT_EQ(Sent("purchase_fail").at(1)["reason"], "PaymentDeclined");
     EXPECT_EQ(SaveData::Coins(), 1000);
     EXPECT_FALSE(IsOverlayUp() || PersistedPurchasesHelper::HasAnyPurchases());
 }
@@ -129,7 +126,7 @@ TEST_F(Purchases, RefusesBeforeThePricesArriveAnUnknownProductAndOneInFlight) {
     Buy(Coin1);
 
     EXPECT_THAT(results, ElementsAre(IAPResult::Fail, IAPResult::Fail, IAPResult::Fail, IAPResult::Success));
-    EXPECT_THAT(analytics->Named("purchase_start"), SizeIs(1));
+    EXPECT_THAT(Sent("purchase_start"), SizeIs(1));
     EXPECT_EQ(SaveData::Coins(), 2000);
 }
 
@@ -156,7 +153,7 @@ TEST_F(Purchases, AnOrderThatAnEarlierRunNeverConfirmedIsGrantedQuietly) {
     EXPECT_TRUE(IsLastOrderConfirmed());
     EXPECT_TRUE(log.Has(LogLevel::Error, "IAP data not found for productId: withdrawn"));
     EXPECT_THAT(Popups(), IsEmpty());
-    EXPECT_THAT(analytics->Named("purchase_success"), IsEmpty());
+    EXPECT_THAT(Sent("purchase_success"), IsEmpty());
     EXPECT_FALSE(PersistedPurchasesHelper::HasAnyPurchases());
 }
 
