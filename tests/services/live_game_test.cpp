@@ -7,7 +7,7 @@
 #include "services/services_test.h"
 #include "support/archives.h"
 #include "support/loopback_server.h"
-#include "support/process.h"
+#include "support/virtual_display.h"
 
 namespace zb {
 namespace {
@@ -42,25 +42,33 @@ protected:
 TEST_F(Launches, AFirstLaunchALossAndAWinAreReportedInOrder) {
     std::string misses;
     for (int shot = 0; shot < 5; ++shot) misses += "tap 0.03 0.8\n wait 1\n";
-    Files::Replace(Folders::PersistentData() / "save.json", R"({"tutorial_progress": {"tutorialIntroDone": true}})");
+    Files::Replace(Folders::PersistentData() / "save.json",
+                   R"({"tutorial_progress": {"tutorialIntroDone": true}})");
     Launch("wait 7\n" + misses + "wait 6\n tap CloseButton\n wait 2\n tap Try Again\n wait 5\n play");
 
-    ASSERT_EQ(EventNames(), (TextList{"app_first_open", "user_info", "vusk_session_start", "vusk_retention", "level_start",
-                                      "level_ego_show", "level_fail", "level_start", "level_complete", "inventory_earned"}));
+    ASSERT_EQ(EventNames(), (TextList{"app_first_open", "user_info", "vusk_session_start", "vusk_retention",
+                                      "level_start", "level_ego_show", "level_fail", "level_start",
+                                      "level_complete", "inventory_earned"}));
     // A level's events bring three of the common keys themselves.
     const std::string attempt = "level_index real_level_index try_id ";
-    const std::string level = " remaining_stage_count level_collection_name level_collection_version prelevel_boosters_used ";
-    const std::string rest = "event_id orig_ts_ms vusk_user_id app_version session_id inventory streak ab_values";
+    const std::string level =
+        " remaining_stage_count level_collection_name level_collection_version prelevel_boosters_used ";
+    const std::string rest =
+        "event_id orig_ts_ms vusk_user_id app_version session_id inventory streak ab_values";
     const std::pair<const char*, std::string> keys[] = {
         {"app_first_open", "utc_install_time_ms " + CommonKeys},
         {"user_info", "platform device_name os_version device_tier " + CommonKeys},
         {"vusk_session_start", CommonKeys},
         {"vusk_retention", "day_id " + CommonKeys},
         {"level_start", attempt + "remaining_obj_count remaining_moves" + level + "remaining_mass " + rest},
-        {"level_ego_show", attempt + "duration_sec remaining_obj_count ego_index" + level + "remaining_mass " + rest},
-        {"level_fail", attempt + "duration_sec fail_reason remaining_obj_count remaining_moves ego_count extra_moves_bought" +
-                           level + "remaining_mass " + rest},
-        {"level_complete", attempt + "duration_sec try_count remaining_moves ego_count extra_moves_bought" + level + rest},
+        {"level_ego_show",
+         attempt + "duration_sec remaining_obj_count ego_index" + level + "remaining_mass " + rest},
+        {"level_fail",
+         attempt +
+             "duration_sec fail_reason remaining_obj_count remaining_moves ego_count extra_moves_bought" +
+             level + "remaining_mass " + rest},
+        {"level_complete",
+         attempt + "duration_sec try_count remaining_moves ego_count extra_moves_bought" + level + rest},
     };
     for (const auto& [name, expected] : keys) EXPECT_EQ(KeysOf(Sent(name).at(0)), expected) << name;
     EXPECT_EQ(Sent("level_fail")[0]["fail_reason"], "out_of_moves");
@@ -75,8 +83,8 @@ TEST_F(Launches, EventsWaitForALaunchWhoseAnalyticsStart) {
     TextList names = EventNames();
     // The two launches may straddle midnight.
     if (!names.empty() && names.back() == "vusk_retention") names.pop_back();
-    EXPECT_EQ(names, (TextList{"app_first_open", "user_info", "vusk_session_start", "vusk_retention", "level_start",
-                               "vusk_session_end", "vusk_session_start"}));
+    EXPECT_EQ(names, (TextList{"app_first_open", "user_info", "vusk_session_start", "vusk_retention",
+                               "level_start", "vusk_session_end", "vusk_session_start"}));
     EXPECT_EQ(Sent("level_start").at(0)["session_id"], 1);
     EXPECT_EQ(Sent("vusk_session_end").at(0)["session_id"], 1);
     EXPECT_EQ(Sent("vusk_session_start").at(1)["session_id"], 2);
@@ -87,14 +95,17 @@ class NetworkLaunches : public Launches {
 protected:
     NetworkLaunches() {
         const std::string config = "config_v1/" + VersionHelper::GetVersion();
-        server.ServeObject(config + "/info.json", {R"({"latestVersion": 500, "latestConfigFile": "c.json"})"});
-        server.ServeObject(config + "/c.json", {R"({"version": 500, "defaults": {"level_collection": "prod-14"},
+        server.ServeObject(config + "/info.json",
+                           {R"({"latestVersion": 500, "latestConfigFile": "c.json"})"});
+        server.ServeObject(config + "/c.json",
+                           {R"({"version": 500, "defaults": {"level_collection": "prod-14"},
             "experiments": [
                 {"name": "levels", "controlledKeys": ["level_collection"], "conditions": [{"type": "newUser"}],
                  "variants": [{"variantId": 1, "ratio": 1, "values": {"level_collection": "summer"}}]},
                 {"name": "local", "conditions": [{"type": "country", "countries": ["TR"]}],
                  "variants": [{"variantId": 2, "ratio": 1}]}]})"});
-        server.ServeObject("collections_v1/summer/info.json", {R"({"latestVersion": 7, "latestZipName": "7.zip"})"});
+        server.ServeObject("collections_v1/summer/info.json",
+                           {R"({"latestVersion": 7, "latestZipName": "7.zip"})"});
         ServeCollection(Reply::None);
         server.Serve("/geo", {R"({"country": "tr"})"});
         server.SaveCertificate(folders.Root() / "ca.pem");
@@ -124,7 +135,8 @@ TEST_F(NetworkLaunches, WhatWasDownloadedIsPlayedAndOutlastsTheServer) {
     EXPECT_EQ(Sent("country_resolved").at(0)["country"], "TR");
 
     server.Stop();
-    const std::string log = Launch("wait 6\n tap PlayButton\n wait 1\n tap Play\n wait 5\n expect 77", TrustingSettings());
+    const std::string log =
+        Launch("wait 6\n tap PlayButton\n wait 1\n tap Play\n wait 5\n expect 77", TrustingSettings());
     EXPECT_THAT(log, HasSubstr("[RemoteConfig] Local init complete. version=500, source=Cached"));
     EXPECT_THAT(log, HasSubstr("[RemoteConfig] Failed to fetch info.json: "));
     EXPECT_THAT(log, testing::Not(HasSubstr("[Country]")));
@@ -137,14 +149,15 @@ TEST_F(NetworkLaunches, WhatWasDownloadedIsPlayedAndOutlastsTheServer) {
 
 TEST_F(NetworkLaunches, NothingIsAskedOfAnUntrustedServer) {
     const std::string log = Launch("wait 16\n expect Balls left", server.SettingsJson());
-    for (const char* warning : {"Failed to fetch info.json: ", "Couldn't fetch prod-14/info.json: ", "install country: HTTP 0 - "})
+    for (const char* warning :
+         {"Failed to fetch info.json: ", "Couldn't fetch prod-14/info.json: ", "install country: HTTP 0 - "})
         EXPECT_THAT(log, HasSubstr(warning + std::string("SSL certificate problem")));
     EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(NetworkLaunches, AStalledArchiveHoldsTheSplashForItsBudgetOnly) {
     ServeCollection(Reply::Stall);
-    EXPECT_THAT(Launch("wait 16\n expect Balls left"  , TrustingSettings()),
+    EXPECT_THAT(Launch("wait 16\n expect Balls left", TrustingSettings()),
                 HasSubstr("Zip download & install failed for summer: Download timed out after "));
     EXPECT_EQ(Sent("level_start").at(0)["level_collection_name"], "prod-14");
 }
@@ -155,9 +168,11 @@ TEST_F(WindowedLaunches, ClosingMidDownloadExitsPromptlyAndCleanly) {
     ServeCollection(Reply::Stall);
     server.Serve("/geo", {.body = "{}", .fault = Reply::Stall});
     Files::Replace(folders.Root() / "settings.json", TrustingSettings());
-    Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", Folders::Programs() / "zumbleroo",
-                  "--settings", folders.Root() / "settings.json"});
-    for (int tries = 0; tries < 3000 && server.CountRequests("7.zip") == 0; ++tries) std::this_thread::sleep_for(20ms);
+    const VirtualDisplay display;
+    Process game({"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                  Folders::Programs() / "zumbleroo", "--settings", folders.Root() / "settings.json"});
+    for (int tries = 0; tries < 3000 && server.CountRequests("7.zip") == 0; ++tries)
+        std::this_thread::sleep_for(20ms);
 
     const auto closedAt = std::chrono::steady_clock::now();
     game.Signal(SIGTERM);
