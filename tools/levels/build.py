@@ -52,7 +52,7 @@ def table_record(table_id, table):
         "pos": vector(table.x, table.y, table.z),
         "rot": rotation("y", table.yaw),
         "scl": vector(1, 1, 1),
-        "dim": vector(table.width, table.depth, 0),
+        "dim": vector(table.width, table.depth + table.back, table.back / 2),
         "doRot": bool(table.turn), "rotSpd": number(table.turn),
         "movH": bool(table.slide), "movHMin": left, "movHMax": right,
         "dirH": int(slide_speed > 0), "movSpdH": abs(slide_speed),

@@ -105,6 +105,7 @@ class Table:
     z: float = 0
     width: float = 0
     depth: float = 0
+    back: float = 0
     yaw: float = 0
     turn: float = 0
     slide: tuple = ()

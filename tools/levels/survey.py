@@ -76,7 +76,7 @@ def check_balance(pieces):
 
 def footprint(table):
     """The ground that a table and its load cover at any time."""
-    boxes = [(0, 0, table.width / 2 + TABLE_RIM, table.depth / 2 + TABLE_RIM)]
+    boxes = [(0, table.back / 2, table.width / 2 + TABLE_RIM, (table.depth + table.back) / 2 + TABLE_RIM)]
     boxes += [(p.x, p.z, p.width / 2, p.depth / 2) for p in table.pieces]
     corners = [(x + i * half_x, z + j * half_z)
                for x, z, half_x, half_z in boxes for i in (-1, 1) for j in (-1, 1)]
