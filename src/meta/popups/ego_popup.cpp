@@ -1,19 +1,20 @@
 #include "meta/popups/ego_popup.h"
 
-#include "foundation/sound/audio_helper.h"
 #include "foundation/buttons/vusk_button.h"
 #include "foundation/inventory/inventory_helper.h"
+#include "foundation/sound/audio_helper.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/prelevel_booster_helper.h"
 #include "meta/coins/coin_panel_drop.h"
 #include "meta/popups/ego_content_item.h"
 #include "meta/popups/popup_controller.h"
 #include "meta/popups/try_again.h"
+#include "meta/shop/shop_item_base.h"
 #include "platform/text/label.h"
-#include "services/store/iap_types.h"
 #include "platform/ui/image.h"
 #include "services/ab_testing/controlled_key_helper.h"
 #include "services/ads/ad_helper.h"
+#include "services/store/iap_types.h"
 
 namespace zb {
 
@@ -48,6 +49,8 @@ void EgoPopup::Prepare(const OpenParameters& openParameters) {
 void EgoPopup::PrepareFailOffer() {
     const bool shown = FailOfferEnabled && ShouldShowFailOffer();
     contentTransform->SetAnchoredPosition(shown ? PositionAboveFailOffer : Vec2(0));
+    failOffer->Object().SetActive(shown);
+    if (shown) failOffer->Init(IAPSource::FailOffer, [this] { ContinueLevel(EgoMoveRewardCount); });
 }
 
 bool EgoPopup::ShouldShowFailOffer() const {
@@ -64,7 +67,9 @@ void EgoPopup::SetContentItemAnchors(float duration) {
         CenterOn(current);
         return;
     }
-    _slide = Tween::To(*this, [this] { return _centeredPage; }, [this](float page) { CenterOn(page); }, current, duration)
+    _slide = Tween::To(
+                 *this, [this] { return _centeredPage; }, [this](float page) { CenterOn(page); }, current,
+                 duration)
                  .SetEase(Ease::InOutSine)
                  .OnComplete([this] { _isSlidingContent = false; });
 }
@@ -80,17 +85,20 @@ void EgoPopup::OnEgoClicked() {
     if (InventoryHelper::TrySpend({InventoryItemType::Coin, EgoPrice}, InventorySpendSource::EndGameOffer))
         ContinueLevel(EgoMoveRewardCount);
     else
-        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {{"source", IAPSource::EndGameOfferShop}});
+        ServiceLocator::Get<PopupController>().Open(PopupType::Shop,
+                                                    {{"source", IAPSource::EndGameOfferShop}});
 }
 
 void EgoPopup::OnRewardedEgoClicked() {
     if (std::exchange(_isAnswered, true)) return;
     const RewardedReward reward{RewardedRewardType::InLevelMoves, RewardedEgoMoveRewardCount};
-    AdHelper::ShowRewarded(RewardedShowSource::RewardedEgo, reward, [popup = Handle(*this)](AdShowResult result) {
-        if (!popup) return;
-        popup->_isAnswered = false;
-        if (result == AdShowResult::Success) popup->ContinueLevel(RewardedEgoMoveRewardCount);
-    });
+    AdHelper::ShowRewarded(RewardedShowSource::RewardedEgo, reward,
+                           [popup = Handle(*this)](AdShowResult result) {
+                               if (!popup) return;
+                               popup->_isAnswered = false;
+                               if (result == AdShowResult::Success)
+                                   popup->ContinueLevel(RewardedEgoMoveRewardCount);
+                           });
 }
 
 void EgoPopup::ContinueLevel(int moves) {

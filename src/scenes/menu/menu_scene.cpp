@@ -7,6 +7,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_layouts.h"
 #include "scenes/popups/popup_layer.h"
+#include "scenes/shop/shop_layouts.h"
 #include "scenes/sorting_orders.h"
 
 namespace zb {
@@ -23,7 +24,7 @@ void BuildMenuScene() {
     auto& menu = canvas.Object().Add<MenuController>();
     // In the order of PageType; no tab leads to the pages after those.
     menu.pages = {
-        BuildTeamPage(canvas),        BuildHomePage(canvas, menu), BuildSettingsPage(canvas),
+        BuildShopPage(canvas),        BuildHomePage(canvas, menu), BuildSettingsPage(canvas),
         BuildLeaderboardPage(canvas), BuildTeamPage(canvas),       BuildTempLeaderboardPage(canvas),
     };
     BuildBottomBar(canvas);

@@ -2,9 +2,11 @@
 
 #include "meta/popups/ego_content_item.h"
 #include "meta/popups/ego_popup.h"
+#include "meta/shop/shop_item_base.h"
 #include "platform/ui/canvas.h"
 #include "scenes/popups/popup_layouts.h"
 #include "scenes/popups/popup_pieces.h"
+#include "scenes/shop/product_cards.h"
 
 namespace zb {
 
@@ -77,6 +79,9 @@ BasePopup& BuildEgoPopup(kit::Node layer) {
     popup.streakGiftSprites = StreakGiftSprites();
 
     BuildButtons(popup, panel);
+    popup.failOffer = BuildBundleCard(popup, IAPItemType::FailOffer, kit::At(0, -710));
+    kit::PopIn(popup.failOffer, 0.2f);
+    kit::Hidden(popup.failOffer);
     return popup;
 }
 

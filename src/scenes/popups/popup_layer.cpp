@@ -8,6 +8,7 @@
 #include "scenes/popups/popup_layouts.h"
 #include "scenes/popups/prelevel_tutorials.h"
 #include "scenes/popups/purchase_result_popups.h"
+#include "scenes/shop/shop_layouts.h"
 #include "scenes/sorting_orders.h"
 
 namespace zb {
@@ -25,10 +26,13 @@ void BuildPopupLayer(SceneType scene) {
         BuildPrelevelPopup(layer, inLevel ? PrelevelPopupType::TryAgain : PrelevelPopupType::Menu);
     popups.prelevelBoosterBuyPopup = BuildBoosterBuyPopup(layer);
     popups.moreLivesPopup = BuildMoreLivesPopup(layer);
+    popups.shopPopup = BuildShopPopup(layer);
     if (inLevel) {
         popups.winPopup = BuildWinPopup(layer);
         popups.egoPopup = BuildEgoPopup(layer);
         popups.levelExitPopup = BuildExitPopup(layer);
+    } else {
+        popups.noAdsPopup = BuildNoAdsPopup(layer);
     }
     BuildPurchaseResultPopups(popups, layer);
     BuildPrelevelTutorials();
