@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "foundation/utils/text_utils.h"
 #include "platform/engine/application.h"
 #include "platform/input/screen.h"
 #include "platform/window/screenshot.h"
@@ -18,17 +19,10 @@
 namespace zb::playtest {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? ""
-                                           : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 /// The first word and the rest.
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
     const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
-    return {text.substr(0, end), Trimmed(text.substr(end))};
+    return {text.substr(0, end), Trim(text.substr(end))};
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -93,7 +87,7 @@ void RunScriptText(Simulation& simulation, std::string_view script) {
     std::istringstream lines{std::string(script)};
     std::string text;
     for (int number = 1; !Application::QuitRequested() && std::getline(lines, text); ++number) {
-        const std::string_view line = Trimmed(text);
+        const std::string_view line = Trim(text);
         if (line.empty() || line.starts_with('#')) continue;
         try {
             RunLine(simulation, line);

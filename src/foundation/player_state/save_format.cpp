@@ -4,15 +4,13 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "foundation/player_state/save_data.h"
+#include "foundation/utils/json.h"
 #include "foundation/utils/text_utils.h"
 
 namespace zb {
 namespace {
-
-using Json = nlohmann::json;
 
 // Each record's keys, in the order of the file. Both directions go through these.
 
@@ -60,9 +58,7 @@ struct Writer {
         return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
     }
 
-    static std::string Text(std::string& text) {
-        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
+    static std::string Text(std::string& text) { return WriteJson(text); }
 
     template <class T>
     static std::string Text(SaveItem<T>& item) {
@@ -95,11 +91,9 @@ struct Reader {
 
     template <class Integer>
     static Integer ToInteger(const Json& json) {
-        const bool fits = json.is_number_unsigned()
-                              ? std::in_range<Integer>(json.get<std::uint64_t>())
-                              : json.is_number_integer() && std::in_range<Integer>(json.get<std::int64_t>());
-        Expect(fits, json, "a whole number within range");
-        return json.get<Integer>();
+        Integer number = 0;
+        ReadJson(json, number);
+        return number;
     }
 
     static void Fill(bool& flag, const Json& json) { flag = json.get<bool>(); }
@@ -148,7 +142,7 @@ struct Reader {
 std::string SaveFormat::Write(SaveData& record) { return Writer::Text(record); }
 
 void SaveFormat::Read(std::string_view text, SaveData& record) {
-    if (!Trim(text).empty()) Reader::Fill(record, Json::parse(text));
+    if (!Trim(text).empty()) Reader::Fill(record, ParseJson(text));
 }
 
 }  // namespace zb

@@ -4,29 +4,18 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
 
+#include "foundation/utils/json.h"
 #include "gameplay/world/object_data.h"
 #include "platform/storage/resources.h"
 
 namespace zb {
 namespace {
 
-using Json = nlohmann::json;
-
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> reason, Args&&... args) {
     throw std::invalid_argument(fmt::format(reason, std::forward<Args>(args)...));
-}
-
-/// Copying a JSON value recurses, so depth is limited while it is parsed.
-Json Parse(std::string_view text) {
-    constexpr int MaxDepth = 64;
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > MaxDepth) Refuse("it is nested too deeply");
-        return true;
-    });
 }
 
 float ToFloat(const Json& value, const char* key) {
@@ -111,9 +100,9 @@ LevelObjectData ReadObject(const Record& record) {
     object.pos = record.Triplet("pos");
     object.rot = record.Rotation("rot");
 
-    Json extra = record.Keys();
+    nlohmann::json extra = record.Keys();
     for (const char* known : {"tableId", "type", "size", "pos", "rot"}) extra.erase(known);
-    if (!extra.empty()) object.extra = std::make_shared<const Json>(std::move(extra));
+    if (!extra.empty()) object.extra = std::make_shared<const nlohmann::json>(std::move(extra));
 
     if (!Resources::Load<ObjectData>(ObjectData::ResourceName).Get(object.type, object.size))
         Refuse("there is no object of type {} and size ({}, {}, {})", record.Int("type"), object.size.x,
@@ -176,7 +165,7 @@ LevelStageData ReadStage(const Record& record) {
 }  // namespace
 
 LevelData LevelReader::ReadLevel(std::string_view json) {
-    const Json document = Parse(json);
+    const Json document = ParseJson(json);
     const Record record(document, "level");
     LevelData level{record.Int("levelIndex"), record.Int("moveCount"),
                     record.Choice("difficulty", LevelDifficulty::SuperHard),
@@ -187,7 +176,7 @@ LevelData LevelReader::ReadLevel(std::string_view json) {
 }
 
 LevelCollectionMetaData LevelReader::ReadMetaData(std::string_view json) {
-    const Json document = Parse(json);
+    const Json document = ParseJson(json);
     const Record record(document, "metadata");
     LevelCollectionMetaData metaData{record.Int("version"), record.Int("levelCount"), {}};
     for (const Json& number : record.List("loopList")) metaData.loopList.push_back(ToInt(number, "loopList"));
