@@ -6,11 +6,17 @@ uniform vec3 uGroundFill;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowBlur;
 
-// 1 in the sun, 0 in shadow. Each of the two taps is itself filtered over four texels.
+// 1 in the sun, 0 in shadow. Each tap is itself filtered over four texels.
 float Sunshine(vec3 shadowPoint) {
     vec3 point = vec3(shadowPoint.xy, min(shadowPoint.z, 1.0));
-    vec3 offset = vec3(uShadowBlur, 0.0);
-    return 0.5 * (texture(uShadowMap, point + offset) + texture(uShadowMap, point - offset));
+#ifdef FINE
+    vec3 a = vec3(uShadowBlur * vec2(1.0, 0.4), 0.0);
+    vec3 b = vec3(uShadowBlur * vec2(-0.4, 1.0), 0.0);
+    return 0.2 * (texture(uShadowMap, point) + texture(uShadowMap, point + a) + texture(uShadowMap, point - a) +
+                  texture(uShadowMap, point + b) + texture(uShadowMap, point - b));
+#else
+    return texture(uShadowMap, point);
+#endif
 }
 
 // What a mirror would show at that height of its reflected ray: grass, a bright horizon, blue sky.

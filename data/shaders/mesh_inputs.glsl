@@ -9,4 +9,4 @@ uniform sampler2D _MainTex;
 out vec4 fragColor;
 
 // The texture times the colours, premultiplied.
-vec4 BaseColor() { return texture(_MainTex, vUv, -0.4) * vec4(vColor.rgb, 1.0) * vColor.a; }
+vec4 BaseColor() { return texture(_MainTex, vUv) * vec4(vColor.rgb, 1.0) * vColor.a; }

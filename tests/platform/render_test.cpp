@@ -21,7 +21,9 @@ public:
     std::optional<Rect> clip;
 
     void DrawOverlay(DrawList& list) override {
-        const auto corner = [&](float u, float v) { return Vertex2D{Vec2(u, 1 - v) * Screen::Size, {u, v}, color}; };
+        const auto corner = [&](float u, float v) {
+            return Vertex2D{Vec2(u, 1 - v) * Screen::Size, {u, v}, color};
+        };
         list.SetBrush(texture);
         list.SetClip(clip);
         list.AddQuad({corner(0, 1), corner(0, 0), corner(1, 0), corner(1, 1)});
@@ -97,7 +99,7 @@ TEST_F(Render, WhatIsSeenThroughBlendsWhateverOrderItWasMadeIn) {
     AddCard({0, 0, 0}, unlit, White).OwnMaterial()->SetFloat("_OPACITY", 0.5f);
     AddCard({0, 0, 1}, unlit, Blue);
     AddCard({0, 0, 2}, unlit, Green);
-    AddCard({0, 0, -6}, Material::Make("unlit", render_queue::Background), Red);
+    AddCard({0, 0, 6}, Material::Make("unlit", render_queue::Background), Red);
 
     EXPECT_TRUE(Shows(Middle, {0.625f, 0.375f, 0.25f}));
 }
@@ -105,7 +107,8 @@ TEST_F(Render, WhatIsSeenThroughBlendsWhateverOrderItWasMadeIn) {
 TEST_F(Render, CopiesOfAMaterialShareADrawCallAndStillShadowsAreReused) {
     const MaterialPtr lit = Material::Make("lit");
     MeshRenderer& first = AddCard(Vec3(0), lit, Red);
-    for (float x = 1; x < 50; ++x) AddCard({x, 0, 0}, lit, Green).OwnMaterial()->SetFloat("_METALNESS", x / 50);
+    for (float x = 1; x < 50; ++x)
+        AddCard({x, 0, 0}, lit, Green).OwnMaterial()->SetFloat("_METALNESS", x / 50);
 
     EXPECT_EQ(display.Draw(), 2);
     EXPECT_EQ(display.Draw(), 1);
@@ -146,7 +149,9 @@ TEST_F(Render, APictureIsUprightPremultipliedAndPaintedAgainWhenInvalidated) {
     std::string fill = "#f00";
     const auto paint = [&] {
         return *RasteriseSvg(fmt::format(R"(<svg viewBox="0 0 10 40"><rect width="10" height="20" fill="{}" )"
-                                         R"(opacity="0.5"/></svg>)", fill), {30, 20});
+                                         R"(opacity="0.5"/></svg>)",
+                                         fill),
+                             {30, 20});
     };
     AddSheet(0, Blue);
     const TexturePtr texture = AddSheet(1, White).texture = Texture::Painted(Vec2(1), paint);
@@ -159,9 +164,14 @@ TEST_F(Render, APictureIsUprightPremultipliedAndPaintedAgainWhenInvalidated) {
 }
 
 TEST_F(Render, AParticleFliesOnWhereverItsSystemGoes) {
-    auto& system = SceneObject::Create("Sparks").Add<ParticleSystem>(ParticleSettings{
-        .burst = 1, .direction = axis::Right, .spread = 0, .speed{2}, .lifetime{2}, .colors{Red},
-        .acceleration{0, -6, 0}});
+    auto& system =
+        SceneObject::Create("Sparks").Add<ParticleSystem>(ParticleSettings{.burst = 1,
+                                                                           .direction = axis::Right,
+                                                                           .spread = 0,
+                                                                           .speed{2},
+                                                                           .lifetime{2},
+                                                                           .colors{Red},
+                                                                           .acceleration{0, -6, 0}});
     system.Play();
     system.Object().SetPosition({0, 50, 0});
     sim.RunSeconds(1);

@@ -15,6 +15,7 @@ void DrawQueue::Begin(const Vec3& eye, const Quat& viewRotation) {
     _eye = eye;
     _viewRotation = viewRotation;
     _kinds.clear();
+    _nearestOfKind.clear();
     _entries.clear();
     _added.clear();
 }
@@ -23,10 +24,11 @@ void DrawQueue::Add(const Renderer& renderer, const MeshPtr& mesh, const Mat4& m
     const Material& material = *renderer.SharedMaterial();
     const Surface& surface = material.GetSurface();
     const float opacity = surface.opacity * surface.color.a;
-    if (opacity <= 0) return;
+    if (opacity <= 0 || !std::isfinite(model[3].x + model[3].y + model[3].z)) return;
 
     Pass pass = opacity < 1 ? Pass::Fading : Pass::Solid;
     if (material.RenderQueue() < render_queue::Opaque) pass = Pass::Backdrop;
+    if (material.RenderQueue() == render_queue::Ground) pass = Pass::Ground;
     if (material.RenderQueue() >= render_queue::Transparent) pass = Pass::Transparent;
     Add(renderer, {&mesh, &material, pass, castsShadows && opacity >= LeastShadowOpacity}, {model, surface});
 }
@@ -39,13 +41,14 @@ void DrawQueue::AddParticle(const Renderer& renderer, const Mat4& model, const C
 }
 
 void DrawQueue::Add(const Renderer& renderer, const Batch& kind, const Instance& instance) {
-    Entry entry{
-        kind.material->RenderQueue(), kind.pass, renderer.SortingOrder(), 0, KindIndex(kind), _added.size()};
-    if (kind.pass == Pass::Fading) entry.queue = render_queue::Transparent;
-    if (kind.pass == Pass::Transparent) {
-        const float depth = glm::dot(Vec3(instance.model[3]) - _eye, _viewRotation * axis::Forward);
-        entry.nearness = -RoundToInt(depth / DepthSlice);
-    }
+    const float depth = glm::dot(Vec3(instance.model[3]) - _eye, _viewRotation * axis::Forward);
+    const std::size_t kindIndex = KindIndex(kind);
+    _nearestOfKind[kindIndex] = std::min(_nearestOfKind[kindIndex], depth);
+
+    Entry entry{kind.pass,    kind.material->RenderQueue(), renderer.SortingOrder(), 0, kindIndex, 0,
+                _added.size()};
+    if (kind.pass == Pass::Solid) entry.depth = depth;
+    if (kind.pass == Pass::Transparent) entry.turn = -std::round(depth / DepthSlice);
     _entries.push_back(entry);
     _added.push_back(instance);
 }
@@ -59,10 +62,13 @@ std::size_t DrawQueue::KindIndex(const Batch& kind) {
             return i;
     }
     _kinds.push_back(kind);
+    _nearestOfKind.push_back(std::numeric_limits<float>::max());
     return _kinds.size() - 1;
 }
 
 void DrawQueue::Sort() {
+    for (Entry& entry : _entries)
+        if (entry.pass == Pass::Solid) entry.turn = _nearestOfKind[entry.batchKind];
     std::ranges::sort(_entries);
     _sorted.clear();
     _batches.clear();

@@ -19,9 +19,11 @@ struct Instance {
 class DrawQueue {
 public:
     enum class Pass {
-        /// Hides nothing that is drawn later, however far away that is.
-        Backdrop,
+        /// Drawn roughly from front to back, so that hidden pixels are not shaded.
         Solid,
+        Ground,
+        /// Fills in what the solid things have left.
+        Backdrop,
         /// A solid thing on its way in or out. It blends, but still hides what is drawn behind it later.
         Fading,
         /// Drawn from back to front.
@@ -54,11 +56,12 @@ public:
 
 private:
     struct Entry {
-        int queue;
         Pass pass;
+        int queue;
         int sortingOrder;
-        int nearness;
+        float turn;
         std::size_t batchKind;
+        float depth;
         std::size_t instance;
 
         auto operator<=>(const Entry&) const = default;
@@ -70,6 +73,7 @@ private:
     Vec3 _eye{0};
     Quat _viewRotation;
     std::vector<Batch> _kinds;
+    std::vector<float> _nearestOfKind;
     std::vector<Entry> _entries;
     std::vector<Instance> _added;
     std::vector<Instance> _sorted;

@@ -25,10 +25,12 @@ private:
     int _index;
 };
 
-/// Lower queues are drawn first. What comes before Opaque stays behind everything later, wherever it stands.
-/// From Transparent on, things are drawn from back to front.
+/// Lower queues are drawn first. What comes before Opaque is scenery that is seen at its natural size and
+/// hides nothing. From Transparent on, things are drawn from back to front, and particles after them.
 namespace render_queue {
 inline constexpr int Background = 1000;
+/// Scenery too, but it hides what is under it.
+inline constexpr int Ground = 1999;
 inline constexpr int Opaque = 2000;
 inline constexpr int Transparent = 3000;
 }  // namespace render_queue

@@ -53,8 +53,10 @@ int FlatPainter::Paint(const DrawList& list, const Viewport& viewport) {
 
 void FlatPainter::WarmUp(const std::string& shader) {
     DrawList list;
-    for (const bool mipmaps : {true, false}) {
-        list.SetBrush(BlankTexture(TextureWrap::Clamp, mipmaps), Material::Make(shader));
+    const TexturePtr withoutMipmaps = Texture::Painted(
+        Vec2(1), [] { return BlankTexture(TextureWrap::Clamp)->Rasterise({}); }, TextureWrap::Clamp, false);
+    for (const TexturePtr& texture : {BlankTexture(TextureWrap::Clamp), withoutMipmaps}) {
+        list.SetBrush(texture, Material::Make(shader));
         list.AddQuad({});
     }
     Paint(list, {0, 0, 1, 1});

@@ -20,7 +20,7 @@ private:
     void UseMaterial(const Material& material, const Viewport& viewport);
 
     TextureCache& _textures;
-    ShaderLibrary _shaders{"flat"};
+    ShaderLibrary _shaders{{"flat"}};
     const Material _plain{"flat"};
     GlVertexArray _layout;
     GlBuffer _vertices;

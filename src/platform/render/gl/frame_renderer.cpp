@@ -7,7 +7,7 @@
 namespace zb {
 
 FrameRenderer::FrameRenderer(const RenderQuality& quality)
-    : _textures(quality.fineFiltering), _world(_textures, quality.shadowMapSize), _flat(_textures) {
+    : _textures(quality.fineFiltering), _world(_textures, quality), _flat(_textures) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

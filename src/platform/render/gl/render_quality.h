@@ -6,12 +6,16 @@ struct RenderQuality {
     /// 0 draws straight into the window.
     int samples;
     int shadowMapSize;
-    /// Blends between mipmaps, and keeps pictures sharp at a glancing angle.
+    /// Detail finer than this, in a mesh's own units, is left out of its shadow.
+    float shadowDetail;
+    /// Blends between mipmaps, keeps pictures sharp at a glancing angle, and defines FINE in the shaders.
     bool fineFiltering;
 };
 
-inline constexpr RenderQuality FullQuality{.samples = 4, .shadowMapSize = 2048, .fineFiltering = true};
+inline constexpr RenderQuality FullQuality{
+    .samples = 4, .shadowMapSize = 2048, .shadowDetail = 0.03f, .fineFiltering = true};
 /// What a processor can draw sixty times a second.
-inline constexpr RenderQuality SoftwareQuality{.samples = 0, .shadowMapSize = 1024, .fineFiltering = false};
+inline constexpr RenderQuality SoftwareQuality{
+    .samples = 0, .shadowMapSize = 1024, .shadowDetail = 0.3f, .fineFiltering = false};
 
 }  // namespace zb

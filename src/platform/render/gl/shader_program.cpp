@@ -10,8 +10,7 @@ namespace zb {
 
 namespace {
 
-constexpr const char* Prelude =
-    "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n#line 1\n";
+constexpr const char* Prelude = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
 std::string Source(const std::string& file) {
     constexpr std::string_view Include = "#include \"";
@@ -31,9 +30,10 @@ std::string Source(const std::string& file) {
     throw FatalError(fmt::format("The shader {} is broken: {}", file, text.substr(0, text.find('\n'))));
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file) {
+void Attach(GLuint program, GLenum stage, const std::string& file, bool fine) {
     const std::string source = Source(file);
-    const std::array<const char*, 2> parts{Prelude, source.c_str()};
+    const std::array<const char*, 4> parts{Prelude, fine ? "#define FINE\n" : "", "#line 1\n",
+                                           source.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
@@ -46,11 +46,11 @@ void Attach(GLuint program, GLenum stage, const std::string& file) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& name, const std::string& defaultVertexShader)
+ShaderProgram::ShaderProgram(const std::string& name, const ShaderOptions& options)
     : _name(glCreateProgram()) {
     const bool hasOwn = Resources::LoadText("shaders/" + name + ".vert").has_value();
-    Attach(_name, GL_VERTEX_SHADER, (hasOwn ? name : defaultVertexShader) + ".vert");
-    Attach(_name, GL_FRAGMENT_SHADER, name + ".frag");
+    Attach(_name, GL_VERTEX_SHADER, (hasOwn ? name : options.vertexShader) + ".vert", options.fine);
+    Attach(_name, GL_FRAGMENT_SHADER, name + ".frag", options.fine);
     glLinkProgram(_name);
     GLint linked = 0;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
@@ -85,7 +85,9 @@ GLint ShaderProgram::Location(std::string_view uniform) const {
     return found == _locations.end() ? -1 : found->second;
 }
 
-void ShaderProgram::Set(std::string_view uniform, float value) const { glUniform1f(Location(uniform), value); }
+void ShaderProgram::Set(std::string_view uniform, float value) const {
+    glUniform1f(Location(uniform), value);
+}
 
 void ShaderProgram::Set(std::string_view uniform, const Vec2& value) const {
     glUniform2fv(Location(uniform), 1, &value.x);

@@ -14,11 +14,18 @@ class TextureCache;
 /// The texture units that every shader can count on; a material's further textures follow them.
 enum TextureUnit { MainTextureUnit, ShadowMapUnit, FirstFreeUnit };
 
+struct ShaderOptions {
+    /// For a shader without one of its own.
+    std::string vertexShader;
+    /// Defines FINE.
+    bool fine = false;
+};
+
 /// A linked shader from data/shaders/. Setting a uniform that it lacks does nothing.
 class ShaderProgram {
 public:
     /// Throws FatalError if a file is missing or doesn't compile.
-    ShaderProgram(const std::string& name, const std::string& defaultVertexShader);
+    ShaderProgram(const std::string& name, const ShaderOptions& options);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -45,17 +52,17 @@ private:
     std::vector<Material::Property> _properties;
 };
 
-/// The shaders that share one default vertex shader, each compiled when it is first asked for.
+/// The shaders that share their options, each compiled when it is first asked for.
 class ShaderLibrary {
 public:
-    explicit ShaderLibrary(std::string defaultVertexShader) : _vertexShader(std::move(defaultVertexShader)) {}
+    explicit ShaderLibrary(ShaderOptions options) : _options(std::move(options)) {}
 
     ShaderProgram& Get(const std::string& name) {
-        return _programs.try_emplace(name, name, _vertexShader).first->second;
+        return _programs.try_emplace(name, name, _options).first->second;
     }
 
 private:
-    std::string _vertexShader;
+    ShaderOptions _options;
     std::map<std::string, ShaderProgram> _programs;
 };
 

@@ -15,6 +15,7 @@ constexpr float TolerableMagnification = 1.3f;
 constexpr float MostMagnification = 4;
 /// The same for a window that is being dragged to a new size.
 constexpr float TolerableDensityChange = 1.1f;
+constexpr float LeastShareWithoutMipmaps = 0.6f;
 constexpr std::size_t PreparedAtOnce = 4;
 
 /// A software rasteriser compiles a shader anew for each mix of sides that are powers of two and sides that
@@ -31,19 +32,24 @@ bool HasExtension(const char* name) {
 
 }  // namespace
 
-TexturePtr BlankTexture(TextureWrap wrap, bool mipmaps) {
+TexturePtr BlankTexture(TextureWrap wrap) {
     const int side = SideInPixels(1, wrap);
     const Bitmap white{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side * 4), 255)};
     return Texture::Painted(
-        Vec2(1), [white] { return white; }, wrap, mipmaps);
+        Vec2(1), [white] { return white; }, wrap);
 }
 
 TextureCache::TextureCache(bool fineFiltering)
     : _fineFiltering(fineFiltering),
       _hasAnisotropy(HasExtension("GL_EXT_texture_filter_anisotropic")),
-      _white(BlankTexture(TextureWrap::Clamp)) {}
+      _white(BlankTexture(TextureWrap::Clamp)) {
+    glSamplerParameteri(_withoutMipmaps, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_withoutMipmaps, side, GL_CLAMP_TO_EDGE);
+}
 
 void TextureCache::BeginFrame(float pixelsPerUnit) {
+    _shownPixelsPerUnit = pixelsPerUnit;
     if (pixelsPerUnit > _pixelsPerUnit * TolerableDensityChange) {
         _pixelsPerUnit = pixelsPerUnit;
         _nextUnseen = 0;
@@ -52,7 +58,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
 }
 
 void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification) {
-    if (!texture) return Bind(unit, _white);
+    if (!texture) return Bind(unit, _white, magnification);
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     Copy& copy = CopyOf(texture);
     const PixelSize needed = NeededSize(*texture, magnification);
@@ -60,6 +66,12 @@ void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification
         Upload(copy, *texture, texture->Rasterise(needed));
     else
         glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    // Choosing a mipmap costs a software rasteriser as much as reading it.
+    const float texelsAcross = static_cast<float>(copy.size.width) * LeastShareWithoutMipmaps;
+    const bool nearFullSize = texture->Size().x * magnification * _shownPixelsPerUnit >= texelsAcross;
+    const bool plain = nearFullSize && texture->Wrap() == TextureWrap::Clamp;
+    glBindSampler(static_cast<GLuint>(unit), plain ? GLuint{_withoutMipmaps} : 0);
 }
 
 void TextureCache::PrepareUnseen() {
@@ -96,7 +108,8 @@ TextureCache::Copy& TextureCache::CopyOf(const TexturePtr& texture) {
 
 PixelSize TextureCache::NeededSize(const Texture& texture, float magnification) const {
     if (!texture.IsScalable()) return {};
-    const float steps = std::clamp(std::ceil(magnification / TolerableMagnification), 1.0f, MostMagnification);
+    const float steps =
+        std::clamp(std::ceil(magnification / TolerableMagnification), 1.0f, MostMagnification);
     const Vec2 size = texture.Size();
     const Vec2 pixels = size * std::min(_pixelsPerUnit * steps, LongestSide / std::max(size.x, size.y));
     return {SideInPixels(pixels.x, texture.Wrap()), SideInPixels(pixels.y, texture.Wrap())};

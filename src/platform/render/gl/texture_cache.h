@@ -15,8 +15,9 @@ public:
 
     /// Follows the screen's density, and lets go of the copies of textures that are gone.
     void BeginFrame(float pixelsPerUnit);
-    /// Null binds plain white. `magnification` is how much larger than its natural size it is shown.
-    void Bind(int unit, const TexturePtr& texture, float magnification = 1);
+    /// Null binds plain white. `magnification` is how many times its natural size it is shown at; 0 if that
+    /// is not known.
+    void Bind(int unit, const TexturePtr& texture, float magnification = 0);
     /// Rasterises, on another thread, pictures that are loaded but not shown yet, so that showing them
     /// doesn't stall a frame. Call it once a frame.
     void PrepareUnseen();
@@ -39,14 +40,17 @@ private:
 
     bool _fineFiltering;
     bool _hasAnisotropy;
+    float _shownPixelsPerUnit = 0;
+    /// What pictures are rasterised for; it only grows.
     float _pixelsPerUnit = 0;
     TexturePtr _white;
+    GlSampler _withoutMipmaps;
     std::unordered_map<const Texture*, Copy> _copies;
     std::size_t _nextUnseen = 0;
     std::future<std::vector<Prepared>> _preparing;
 };
 
 /// A small white picture that the driver treats like any loaded one with that wrap.
-TexturePtr BlankTexture(TextureWrap wrap, bool mipmaps = true);
+TexturePtr BlankTexture(TextureWrap wrap);
 
 }  // namespace zb

@@ -11,8 +11,8 @@ Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
 }  // namespace
 
-WorldPainter::WorldPainter(TextureCache& textures, int shadowMapSize)
-    : _textures(textures), _shadowMap(shadowMapSize) {}
+WorldPainter::WorldPainter(TextureCache& textures, const RenderQuality& quality)
+    : _textures(textures), _shaders({"mesh", quality.fineFiltering}), _shadowMap(quality) {}
 
 void WorldPainter::BeginFrame(const Camera& camera) {
     _meshes.BeginFrame();
@@ -29,7 +29,7 @@ void WorldPainter::Load(std::span<const Renderer* const> renderers) {
     _meshes.SetInstances(_queue.Instances());
 }
 
-int WorldPainter::CastShadows() { return _shadowMap.Update(_queue, _lighting, _meshes); }
+int WorldPainter::CastShadows() { return _shadowMap.Update(_queue, _lighting); }
 
 int WorldPainter::Paint() {
     _shaderInUse = nullptr;
@@ -50,11 +50,12 @@ void WorldPainter::WarmUp(const std::string& shader) {
 }
 
 void WorldPainter::Paint(const DrawQueue::Batch& batch) {
-    // Solid things blend too: every further state would be one more shader for the driver to compile in the
-    // middle of a game.
-    glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(batch.pass == DrawQueue::Pass::Solid || batch.pass == DrawQueue::Pass::Fading);
+    using enum DrawQueue::Pass;
+    glDepthMask(batch.pass == Solid || batch.pass == Ground || batch.pass == Fading);
+    // Solid things blend like fading ones: every further state would be one more shader for the driver to
+    // compile in the middle of a game.
+    SetEnabled(GL_BLEND, batch.pass != Ground);
     SetEnabled(GL_CULL_FACE, *batch.mesh != Mesh::Quad());
 
     ShaderProgram& shader = _shaders.Get(batch.material->Shader());
@@ -63,7 +64,8 @@ void WorldPainter::Paint(const DrawQueue::Batch& batch) {
         SetFrameUniforms(shader);
     }
     shader.SetProperties(*batch.material, _textures);
-    _textures.Bind(MainTextureUnit, batch.material->MainTexture());
+    const bool isBackdrop = batch.pass == Ground || batch.pass == Backdrop;
+    _textures.Bind(MainTextureUnit, batch.material->MainTexture(), isBackdrop ? 1 : 0);
     _meshes.Draw(batch);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/mesh_cache.h"
 #include "platform/render/gl/shadow_map.h"
 
 namespace zb {
@@ -8,7 +9,7 @@ namespace zb {
 /// Draws what the camera sees. Its drawing methods return the number of draw calls they made.
 class WorldPainter {
 public:
-    WorldPainter(TextureCache& textures, int shadowMapSize);
+    WorldPainter(TextureCache& textures, const RenderQuality& quality);
 
     void BeginFrame(const Camera& camera);
     /// Takes in what the next two methods draw.
@@ -25,7 +26,7 @@ private:
     void SetFrameUniforms(const ShaderProgram& shader) const;
 
     TextureCache& _textures;
-    ShaderLibrary _shaders{"mesh"};
+    ShaderLibrary _shaders;
     MeshCache _meshes;
     ShadowMap _shadowMap;
     DrawQueue _queue;

@@ -21,7 +21,8 @@ SceneObject& PaintedFlats::Anchor(std::string name, Vec2 place) const {
     const SceneObject& eye = _camera.Object();
     const auto onFlat = [&](Vec2 point) {
         const Vec3 direction = RayThrough(point).direction;
-        return eye.Position() + direction * (FlatDistance / glm::dot(direction, eye.Rotation() * axis::Forward));
+        return eye.Position() +
+               direction * (FlatDistance / glm::dot(direction, eye.Rotation() * axis::Forward));
     };
     SceneObject& anchor = _parent.CreateChild(std::move(name));
     anchor.SetPosition(onFlat(place));
@@ -43,7 +44,7 @@ MeshRenderer& PaintedFlats::Lay(const std::string& picture, float top, float hei
     };
     const MeshPtr mesh = MeshBuilder().Surface(GroundColumns, GroundRows, vertexAt).Build();
 
-    const MaterialPtr material = Material::Make("ground");
+    const MaterialPtr material = Material::Make("ground", render_queue::Ground);
     material->SetTexture("_MainTex", sprite.texture);
     material->SetColor("_ShadowColor", GroundShadow);
     auto& renderer = _parent.CreateChild(picture).Add<MeshRenderer>(mesh, material);
