@@ -24,7 +24,8 @@ void BuildFair(kit::Node page) {
 }
 
 void AddPlayButton(HomePage& page, const DifficultyLook& look, bool isNormal) {
-    const auto button = kit::IconButton(page, "play", "Play", kit::Bottom(510), isNormal ? Hue::Green : look.hue, {760, 240});
+    const auto button =
+        kit::IconButton(page, "play", "Play", kit::Bottom(510), isNormal ? Hue::Green : look.hue, {760, 240});
     kit::PopIn(button, 0.1f);
     kit::Pulse(button);
     if (!isNormal) DifficultyTag(button, look, kit::Top(-28));
@@ -37,7 +38,7 @@ Handle<VuskButton> BuildNoAdsButton(kit::Node page) {
     const auto button = kit::PictureButton(page, "NoAdsButton", "", Vec2(190), kit::TopLeft(130, 870));
     kit::Glow(button, 300, {}, White);
     kit::Sway(kit::Icon(button, "no_ads", 170), 7, 2);
-    kit::Tag(button, "No Ads", Hue::Red, {200, 70}, kit::Bottom(-8));
+    kit::Tag(button, "No Ads", Hue::Red, {200, 70}, kit::Bottom(-8)).plate.raycastTarget = true;
     kit::PopIn(button, 0.2f);
     return button;
 }
@@ -47,7 +48,8 @@ Handle<VuskButton> BuildNoAdsButton(kit::Node page) {
 BasePage& BuildHomePage(kit::Node canvas, MenuController& menu) {
     auto& page = kit::Cover(canvas, "HomePage").Object().Add<HomePage>();
     BuildFair(page);
-    for (const DifficultyLook& look : DifficultyLooks) AddPlayButton(page, look, &look == &DifficultyLooks.front());
+    for (const DifficultyLook& look : DifficultyLooks)
+        AddPlayButton(page, look, &look == &DifficultyLooks.front());
     page.noAdsButton = BuildNoAdsButton(page);
 
     kit::LifeCounter(page, kit::TopLeft(260, 130));
