@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     std::string settingsFile;
     options.add_option("--settings", settingsFile, "A JSON file that overrides the settings it names")
         ->type_name("FILE");
+    bool debugPanel = false;
+    options.add_flag("--debug-panel", debugPanel, "Lets F1 show and hide the testers' panel");
     options.set_version_flag("--version", [] { return "Zumbleroo " + Resources::Require("version.txt"); });
 
     return RunProgram(options, argc, argv, [&] {
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
         AudioDevice audio(SoundGainDb);
         Engine engine;
         LaunchGame();
+        if (debugPanel) window.EnableDebugPanel();
         window.Run(engine);
         return 0;
     });

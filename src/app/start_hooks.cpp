@@ -8,6 +8,7 @@
 #include "foundation/startup/frame_rate_initializer.h"
 #include "foundation/startup/initializer.h"
 #include "foundation/time/time_helper.h"
+#include "meta/debug/debug_options.h"
 
 namespace zb {
 
@@ -22,6 +23,6 @@ void RunHooksBeforeFirstScene() {
     AudioHelper::CreateInstance();
 }
 
-void RunHooksAfterFirstScene() {}
+void RunHooksAfterFirstScene() { DebugOptions::Register(); }
 
 }  // namespace zb

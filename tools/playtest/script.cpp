@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "foundation/utils/text_utils.h"
+#include "platform/debug_panel/debug_panel.h"
 #include "platform/engine/application.h"
 #include "platform/input/screen.h"
 #include "platform/window/screenshot.h"
@@ -63,6 +64,13 @@ void Expect(Simulation&, std::string_view text) {
 
 void Play(Simulation& simulation, std::string_view) { PlayLevel(simulation); }
 
+/// The frame that follows lets a scene that the option asked for load.
+void Option(Simulation& simulation, std::string_view nameAndValue) {
+    const auto [name, value] = SplitWord(nameAndValue);
+    DebugPanel::Option(name).apply(std::string(value));
+    if (!Application::QuitRequested()) simulation.RunFrames(1);
+}
+
 void Screenshot(Simulation&, std::string_view file) { SaveScreenshot(file); }
 
 void PrintState(Simulation&, std::string_view) {
@@ -72,8 +80,8 @@ void PrintState(Simulation&, std::string_view) {
 
 void RunLine(Simulation& simulation, std::string_view line) {
     static const std::map<std::string_view, void (*)(Simulation&, std::string_view)> commands{
-        {"background", Background}, {"expect", Expect}, {"play", Play}, {"screenshot", Screenshot},
-        {"state", PrintState},      {"tap", Tap},       {"wait", Wait},
+        {"background", Background}, {"expect", Expect},    {"option", Option}, {"play", Play},
+        {"screenshot", Screenshot}, {"state", PrintState}, {"tap", Tap},       {"wait", Wait},
     };
     const auto [name, arguments] = SplitWord(line);
     const auto command = commands.find(name);

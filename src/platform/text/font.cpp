@@ -18,7 +18,7 @@ Font::Font(const char* path) {
 }
 
 Font& Font::Default() {
-    static Font font("/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf");
+    static Font font(DefaultPath);
     return font;
 }
 

@@ -23,6 +23,8 @@ struct Glyph {
 /// A typeface. Measuring draws nothing. Main thread only.
 class Font {
 public:
+    static constexpr const char* DefaultPath = "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf";
+
     /// Throws FatalError if the file is missing or broken.
     explicit Font(const char* path);
     /// The one that every label is set in.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/debug_panel/debug_panel_view.h"
 #include "platform/device/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -62,6 +63,7 @@ struct DesktopWindow::State {
     FrameRenderer renderer{quality};
     std::optional<RenderTarget> multisampled;
 
+    zb::Handle<DebugPanelView> debugPanel;
     bool fingerDown = false;
     std::optional<int> swapInterval;
     SteadyClock::time_point nextFrameAt;
@@ -79,6 +81,8 @@ DesktopWindow::DesktopWindow(const std::string& title, const std::string& icon)
 
 DesktopWindow::~DesktopWindow() { Application::SetUrlOpener({}); }
 
+void DesktopWindow::EnableDebugPanel() { _state->debugPanel = DebugPanelView::Create(); }
+
 void DesktopWindow::Run(Engine& engine) {
     const Action draw = [this] { _state->Draw(); };
     for (_state->TakeEvents(engine); !Application::QuitRequested(); _state->TakeEvents(engine)) {
@@ -94,6 +98,7 @@ void DesktopWindow::State::TakeEvents(Engine& engine) {
 }
 
 void DesktopWindow::State::Handle(const SDL_Event& event, Engine& engine) {
+    if (debugPanel) debugPanel->HandleEvent(event);
     switch (event.type) {
         case SDL_QUIT: return Application::Quit();
         case SDL_WINDOWEVENT: return Handle(event.window, engine);

@@ -14,6 +14,9 @@ public:
     DesktopWindow(const std::string& title, const std::string& icon);
     ~DesktopWindow();
 
+    /// Lets F1 show and hide the debug panel. The engine must exist.
+    void EnableDebugPanel();
+
     /// Runs frames until the window is closed, the process is told to end or the game quits; then quits the
     /// engine.
     void Run(Engine& engine);
