@@ -52,6 +52,23 @@ TEST_F(LevelEnd, ACoinShortOpensTheShopOverTheOffer) {
     EXPECT_EQ(SaveData::Coins(), 899);
 }
 
+TEST_F(LevelEnd, TheFailOfferComesFromLevel24AndBuyingItContinues) {
+    LaunchToMenu(23);
+    Configure("bundles_enabled", "true");
+    EnterLevel();
+    LoseLevel();
+    EXPECT_FALSE(Shows("Fail Offer"));
+
+    SaveData::SetLevel(24);
+    Play("tap CloseButton\n wait 0.5\n tap Try Again");
+    AwaitLevel();
+    const int moves = Game().GetRemainingMoves();
+    LoseLevel();
+    Play("expect Fail Offer\n tap $3.99\n wait 1\n tap Confirm purchase\n wait 2");
+    EXPECT_EQ(Game().GetRemainingMoves(), moves + 5);
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains(Ego)));
+}
+
 TEST_F(LevelEnd, DecliningCostsALifeAndOffersAnotherTry) {
     LaunchToMenu(2);
     EnterLevel();
