@@ -57,6 +57,12 @@ TEST_F(Shot, TheBallSlowsToItsHitSpeedAndTheRestOfThePileFeelsTheBoom) {
     EXPECT_FALSE(objects[3]->HasSignificantMovement()) << "it touches the pile only through the table";
 }
 
+TEST_F(Shot, AimedAtTheFootOfACanItGlancesOffTheTablesEdgeAndStillHits) {
+    StartWith({Piece(CanCylinder)});
+    Fire({0, 2.2f, -0.5f});
+    EXPECT_TRUE(sim.RunUntil([] { return ObjectCount() == 1; }, 3));
+}
+
 TEST_F(Shot, AJarCostsTheBallHalfItsSpeedOnceAndDoesNotStopIt) {
     StartWith({Piece(JamJarBlue, 0, 0, 0, 2)});
     const Ball& ball = Fire({0, 3, -0.5f});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/utils/screen_utils.h"
+#include "gameplay/ball.h"
 #include "gameplay/cannon.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/world/blocker.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/pointer_router.h"
 #include "playtest/pile.h"
 
@@ -19,7 +21,6 @@ namespace {
 
 /// From the decision to tap until the ball is among the tables.
 constexpr float ArrivalSeconds = 0.19f;
-constexpr float BallRadius = 0.45f;
 /// Whatever the ball reaches within this distance of its first contact shares the hit.
 constexpr float SharedHitDepth = 0.3f;
 constexpr float BlockerClearance = 0.15f;
@@ -58,8 +59,8 @@ public:
                 for (const float row : AimRows)
                     Consider(centre + half * Vec3(column, row, -0.8f), piece.velocity);
                 // Something flat is met by the ball's underside.
-                if (half.y < BallRadius * 0.8f)
-                    Consider(centre + Vec3(half.x * column, BallRadius - half.y + 0.1f, -half.z),
+                if (half.y < _ballRadius * 0.8f)
+                    Consider(centre + Vec3(half.x * column, _ballRadius - half.y + 0.1f, -half.z),
                              piece.velocity);
             }
         }
@@ -93,7 +94,7 @@ private:
         static const LayerMask solids =
             LayerMask::Named({layers::ObjectCollider, layers::BreakableCollider, layers::Table});
         std::array<RaycastHit, 8> buffer;
-        const auto hits = flight.Cast(BallRadius, solids, buffer);
+        const auto hits = flight.Cast(_ballRadius, solids, buffer);
 
         std::vector<Pile::Contact> contacts;
         for (const RaycastHit& hit : hits) {
@@ -114,7 +115,7 @@ private:
     }
 
     /// A bar may turn round at any moment, so both ways that it could go have to be clear.
-    static bool Blocks(const Blocker& blocker, const Flight& flight) {
+    bool Blocks(const Blocker& blocker, const Flight& flight) const {
         const LevelBlockerData& data = blocker.data;
         const Vec3 velocity =
             (blocker.GetPositionByT(1) - blocker.GetPositionByT(0)) / data.posHalfCycleDuration;
@@ -124,9 +125,9 @@ private:
         std::array<RaycastHit, 8> buffer;
         for (const Vec3& way : {velocity, -velocity})
             for (const RaycastHit& hit : flight.RelativeTo(way).Cast(
-                     BallRadius + BlockerClearance + swing, LayerMask::Named({layers::Obstacle}), buffer))
+                     _ballRadius + BlockerClearance + swing, LayerMask::Named({layers::Obstacle}), buffer))
                 if (hit.collider->Object().FindInParents<Blocker>() == &blocker &&
-                    hit.distance < Flight::Before + BallRadius)
+                    hit.distance < Flight::Before + _ballRadius)
                     return true;
         return false;
     }
@@ -134,6 +135,7 @@ private:
     const GameController& _level;
     const Cannon& _cannon;
     const Pile _pile;
+    const float _ballRadius = Scenes::FindAll<Ball>().at(0)->ballCollider->Radius();
     RandomStream& _whim;
     ShotPlan _plan;
 };

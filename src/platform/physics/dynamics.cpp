@@ -32,6 +32,15 @@ btScalar CombineBounciness(const btCollisionObject* first, const btCollisionObje
     return (MaterialOf(first).bounciness + MaterialOf(second).bounciness) / 2;
 }
 
+/// A sweep puts its contact at the fast body's centre. Friction there can't set a ball spinning, and would
+/// stop it dead on any edge that it grazes.
+void MoveToSurface(btPersistentManifold& swept) {
+    btManifoldPoint& point = swept.getContactPoint(0);
+    const btVector3 toSurface = point.m_normalWorldOnB * -swept.getBody0()->getCcdSweptSphereRadius();
+    point.m_positionWorldOnA += toSurface;
+    point.m_positionWorldOnB += toSurface;
+}
+
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 2048;
@@ -98,6 +107,7 @@ void Dynamics::predictUnconstraintMotion(btScalar step) {
 }
 
 void Dynamics::solveConstraints(btContactSolverInfo& info) {
+    for (btPersistentManifold* swept : SweptManifolds()) MoveToSurface(*swept);
     _carrying.BeforeSolving(Manifolds());
     btDiscreteDynamicsWorld::solveConstraints(info);
 }

@@ -40,7 +40,7 @@ public:
 
     std::span<btPersistentManifold* const> Manifolds();
     /// Those of the manifolds that the last step made for fast bodies, ahead of their hits. Their first body
-    /// is the fast one, and their point is where its centre will be.
+    /// is the fast one.
     std::span<btPersistentManifold* const> SweptManifolds() const;
 
 private:

@@ -27,12 +27,12 @@ Touches::Touch& Touches::Add(const Actor& a, const Actor& b) {
 
 void Touches::AddOverlap(const Actor& a, const Actor& b) { Add(a, b).isOverlap = true; }
 
-void Touches::AddContact(const btPersistentManifold& manifold, float inset) {
+void Touches::AddContact(const btPersistentManifold& manifold) {
     const btManifoldPoint* point = FirstTouchingPoint(manifold);
     if (!point) return;
     const Actor &a = Actor::Of(manifold.getBody0()), &b = Actor::Of(manifold.getBody1());
     Touch& touch = Add(a, b);
-    touch.point = FromBullet(point->m_positionWorldOnB - point->m_normalWorldOnB * inset);
+    touch.point = FromBullet(point->m_positionWorldOnB);
     touch.normal = FromBullet(point->m_normalWorldOnB);
     touch.relativeVelocity = FromBullet(a.velocityBeforeStep - b.velocityBeforeStep);
     touch.isAwake = a.isActive() || b.isActive();

@@ -14,8 +14,7 @@ public:
     // During a step. Of several reports about one pair, the first counts.
 
     void AddOverlap(const Actor& a, const Actor& b);
-    /// `inset` is how far the manifold's points stand off the second body's surface.
-    void AddContact(const btPersistentManifold& manifold, float inset = 0);
+    void AddContact(const btPersistentManifold& manifold);
 
     /// After the step: all that ended, then all that began or goes on, each in the order of the colliders'
     /// ages. A pair that sleeps stays touching but gets no notice; one whose collider is gone ends without one.

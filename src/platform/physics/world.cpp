@@ -102,8 +102,7 @@ void World::Simulate() {
 }
 
 void World::GatherContacts() {
-    for (const btPersistentManifold* manifold : _dynamics.SweptManifolds())
-        _touches.AddContact(*manifold, manifold->getBody0()->getCcdSweptSphereRadius());
+    for (const btPersistentManifold* manifold : _dynamics.SweptManifolds()) _touches.AddContact(*manifold);
     for (const btPersistentManifold* manifold : _dynamics.Manifolds()) _touches.AddContact(*manifold);
 }
 

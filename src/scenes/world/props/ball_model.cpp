@@ -11,7 +11,8 @@
 namespace zb {
 namespace {
 
-constexpr float Radius = 0.45f;
+/// A larger ball would catch the table's edge whenever it is aimed at the foot of an object.
+constexpr float Radius = 0.38f;
 
 /// Dark iron, with two brass bands that show its spin.
 Model BallModel() {
