@@ -2,6 +2,7 @@
 #include "gameplay/cannon.h"
 #include "gameplay/level_fixture.h"
 #include "gameplay/world/base_object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
 
@@ -107,7 +108,8 @@ TEST_F(Shot, ABallThatRidesOnATableIsAtRestAndFades) {
     Start(Level({Stage({Piece(CanSquare, -2)}, table)}));
     sim.RunSeconds(0.6);
     const Ball& ball = Fire({4, 9, 0});
-    ball.rb->SetPosition(Game().GetLiveObjects()[0]->rb->Position() + Vec3(2, -0.06f, 0));
+    ball.rb->SetPosition(Game().GetLiveObjects()[0]->rb->Position() +
+                         Vec3(2, ball.ballCollider->Radius() - 0.51f, 0));
     ball.rb->SetVelocity(Vec3(0));
     sim.RunFrames(2);
     ball.rb->SetVelocity({-4, 0, 0});
