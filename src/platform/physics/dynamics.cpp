@@ -9,6 +9,8 @@ namespace {
 constexpr float SecondsUntilSleep = 0.5f;
 /// In radians per second. A glancing shot would spin a can into a blur.
 constexpr float FastestSpin = 20;
+/// For a new pile's first step, which has no impulses of an earlier one to start from.
+constexpr int ColdIterations = 400;
 /// The solver stops early once no contact's velocity changes by more than this in an iteration.
 constexpr float SettledVelocity = 1e-4f;
 
@@ -54,8 +56,10 @@ btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int bodyCount, btP
                                   const btContactSolverInfo& info, btIDebugDraw* drawer, btDispatcher* dispatcher) {
     btContactSolverInfo island = info;
     island.m_numIterations = 1;
-    for (const btCollisionObject* body : std::span(bodies, bodyCount))
-        island.m_numIterations = std::max(island.m_numIterations, Actor::Of(body).settings.iterations);
+    for (const btCollisionObject* body : std::span(bodies, bodyCount)) {
+        const Actor& actor = Actor::Of(body);
+        island.m_numIterations = std::max({island.m_numIterations, actor.settings.iterations, actor.isFresh ? ColdIterations : 0});
+    }
     return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints,
                                                            constraintCount, island, drawer, dispatcher);
 }
@@ -73,6 +77,8 @@ Dynamics::Dynamics(btNearCallback nearCallback)
     info.m_timeStep = Time::FixedDeltaTime;
     info.m_warmstartingFactor = 1;
     info.m_splitImpulsePenetrationThreshold = 1;  // Resolving an overlap never adds velocity.
+    info.m_erp2 = 0.6f;  // Any softer, and a tall column on a moving table sways until it falls.
+    info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     info.m_minimumSolverBatchSize = 1;            // One island at a time.
     info.m_leastSquaresResidualThreshold = SettledVelocity * SettledVelocity;
     gDeactivationTime = SecondsUntilSleep;

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "allocations.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/lifecycle.h"
+#include "wall.h"
+
+namespace zb {
+namespace {
+
+constexpr int WallSize = 150;
+constexpr double Seconds = 3;
+constexpr int Steps = 150;
+
+/// Adds the processor time that `steps` takes, shared out over the steps, to the counter "ms_per_step".
+template <class Work>
+void Measure(benchmark::State& state, Work steps) {
+    const std::clock_t start = std::clock();
+    steps();
+    const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    benchmark::Counter& counter = state.counters["ms_per_step"];
+    counter = {counter + milliseconds / Steps, benchmark::Counter::kAvgIterations};
+}
+
+void Collapse(benchmark::State& state, int objectCount) {
+    Wall& wall = Wall::Get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wall.Build(objectCount);
+        wall.Shoot();
+        state.ResumeTiming();
+        Measure(state, [&] { wall.Run(Seconds); });
+    }
+    state.counters["objects_broken"] = objectCount - wall.ObjectsLeft();
+}
+
+void WallCollapse(benchmark::State& state) { Collapse(state, WallSize); }
+
+void DoubledWallCollapse(benchmark::State& state) { Collapse(state, 2 * WallSize); }
+
+void WallAsleep(benchmark::State& state) {
+    Wall& wall = Wall::Get();
+    wall.Build(WallSize);
+    if (wall.ObjectsAwake() > 0) return state.SkipWithError("The wall has not fallen asleep.");
+    for (auto _ : state) Measure(state, [&] { wall.Run(Seconds); });
+}
+
+/// The steps alone, of a wall that stands but is kept from sleeping, as one on a moving table is.
+void WallAwake(benchmark::State& state) {
+    Wall& wall = Wall::Get();
+    wall.Build(WallSize);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        Measure(state, [&] {
+            const std::uint64_t before = AllocationCount();
+            for (int step = 0; step < Steps; ++step) {
+                wall.WakeUp();
+                Physics::BeginStep();
+                Lifecycle::RunStepHandlers();
+                Physics::Simulate();
+            }
+            allocations = AllocationCount() - before;
+        });
+    }
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / Steps;
+}
+
+BENCHMARK(WallCollapse)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(DoubledWallCollapse)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(WallAsleep)->Unit(benchmark::kMillisecond);
+BENCHMARK(WallAwake)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/simulation.h"
+#include "platform/storage/folders.h"
+
+namespace zb {
+
+/// The real game, without a window, on a level that is one wall of boxes and cans: two deep, with eight rows
+/// at the back and seven at the front.
+class Wall {
+public:
+    static constexpr int ObjectsPerColumn = 15;
+
+    /// The game is process-wide, so there is one.
+    static Wall& Get();
+
+    /// Loads the level anew and lets it settle. From then on it runs at 50 iterations, whatever the device.
+    void Build(int objectCount);
+    /// Fires the cannon at the second row, and returns when the ball is about to hit.
+    void Shoot();
+    /// Whole frames, with all that the game does in them but drawing.
+    void Run(double seconds) { _simulation.RunSeconds(seconds); }
+
+    int ObjectsLeft() const;
+    int ObjectsAwake() const;
+    void WakeUp();
+
+private:
+    Wall();
+
+    TemporaryFolders _folders;
+    Simulation _simulation;
+};
+
+}  // namespace zb
