@@ -1,5 +1,7 @@
 #include "wall.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/launch.h"
@@ -37,23 +39,20 @@ Json WallLevel(int objectCount) {
                            {"size", FloatTriplet{1, 1, 1}},
                            {"pos", FloatTriplet{place.x, place.y, place.z}}});
     }
-    const Json table{{"pos", FloatTriplet{0, TableTop, 0}}, {"scl", FloatTriplet{1, 1, 1}}, {"dim", FloatTriplet{width + 6, 16, 0}}};
+    const Json table{{"pos", FloatTriplet{0, TableTop, 0}},
+                     {"scl", FloatTriplet{1, 1, 1}},
+                     {"dim", FloatTriplet{width + 6, 16, 0}}};
     const Json stage{{"objects", objects}, {"tables", Json::array({table})}, {"blockers", Json::array()}};
     return {{"levelIndex", Level}, {"moveCount", 10}, {"stages", Json::array({stage})}};
 }
 
 }  // namespace
 
-Wall& Wall::Get() {
-    // Never destroyed: the game's other statics may be gone by then.
-    static Wall* const wall = new Wall;
-    return *wall;
-}
-
 Wall::Wall() { LaunchGame(""); }
 
 void Wall::Build(int objectCount) {
-    const Path folder = LevelCollectionHelper::GetExtractedCollectionPath(LevelCollectionHelper::GetCollectionToUse());
+    const Path folder =
+        LevelCollectionHelper::GetExtractedCollectionPath(LevelCollectionHelper::GetCollectionToUse());
     Files::Replace(folder / fmt::format("Level{}.txt", Level), WallLevel(objectCount).dump());
     SaveData::SetLevel(Level);
     Scenes::Load("Gameplay");
@@ -73,7 +72,8 @@ void Wall::Shoot() {
 int Wall::ObjectsLeft() const { return static_cast<int>(Game().GetLiveObjects().size()); }
 
 int Wall::ObjectsAwake() const {
-    return static_cast<int>(std::ranges::count_if(Game().GetLiveObjects(), [](const auto& object) { return !object->rb->IsSleeping(); }));
+    return static_cast<int>(std::ranges::count_if(
+        Game().GetLiveObjects(), [](const auto& object) { return !object->rb->IsSleeping(); }));
 }
 
 void Wall::WakeUp() {

@@ -11,8 +11,8 @@ class Wall {
 public:
     static constexpr int ObjectsPerColumn = 15;
 
-    /// The game is process-wide, so there is one.
-    static Wall& Get();
+    /// Launches the game, which is process-wide: make one.
+    Wall();
 
     /// Loads the level anew and lets it settle. From then on it runs at 50 iterations, whatever the device.
     void Build(int objectCount);
@@ -26,8 +26,6 @@ public:
     void WakeUp();
 
 private:
-    Wall();
-
     TemporaryFolders _folders;
     Simulation _simulation;
 };

@@ -24,8 +24,7 @@ void Measure(benchmark::State& state, Work steps) {
     counter = {counter + milliseconds / Steps, benchmark::Counter::kAvgIterations};
 }
 
-void Collapse(benchmark::State& state, int objectCount) {
-    Wall& wall = Wall::Get();
+void WallCollapse(benchmark::State& state, Wall& wall, int objectCount) {
     for (auto _ : state) {
         state.PauseTiming();
         wall.Build(objectCount);
@@ -36,20 +35,14 @@ void Collapse(benchmark::State& state, int objectCount) {
     state.counters["objects_broken"] = objectCount - wall.ObjectsLeft();
 }
 
-void WallCollapse(benchmark::State& state) { Collapse(state, WallSize); }
-
-void DoubledWallCollapse(benchmark::State& state) { Collapse(state, 2 * WallSize); }
-
-void WallAsleep(benchmark::State& state) {
-    Wall& wall = Wall::Get();
+void WallAsleep(benchmark::State& state, Wall& wall) {
     wall.Build(WallSize);
     if (wall.ObjectsAwake() > 0) return state.SkipWithError("The wall has not fallen asleep.");
     for (auto _ : state) Measure(state, [&] { wall.Run(Seconds); });
 }
 
 /// The steps alone, of a wall that stands but is kept from sleeping, as one on a moving table is.
-void WallAwake(benchmark::State& state) {
-    Wall& wall = Wall::Get();
+void WallAwake(benchmark::State& state, Wall& wall) {
     wall.Build(WallSize);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
@@ -67,10 +60,23 @@ void WallAwake(benchmark::State& state) {
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / Steps;
 }
 
-BENCHMARK(WallCollapse)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(DoubledWallCollapse)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(WallAsleep)->Unit(benchmark::kMillisecond);
-BENCHMARK(WallAwake)->Unit(benchmark::kMillisecond);
+void RegisterBenchmarks(Wall& wall) {
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("WallCollapse", WallCollapse, std::ref(wall), WallSize);
+    RegisterBenchmark("DoubledWallCollapse", WallCollapse, std::ref(wall), 2 * WallSize);
+    RegisterBenchmark("WallAsleep", WallAsleep, std::ref(wall));
+    RegisterBenchmark("WallAwake", WallAwake, std::ref(wall));
+}
 
 }  // namespace
 }  // namespace zb
+
+int main(int argc, char** argv) {
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    zb::Wall wall;
+    zb::RegisterBenchmarks(wall);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
