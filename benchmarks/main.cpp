@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "allocations.h"
+#include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
 #include "wall.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    zb::Log::Redirect([](zb::LogLevel level, std::string_view line) {
+        if (level >= zb::LogLevel::Error) fmt::print(stderr, "{}\n", line);
+    });
     zb::Wall wall;
     zb::RegisterBenchmarks(wall);
     benchmark::RunSpecifiedBenchmarks();

@@ -60,7 +60,7 @@ Burst Dust(float size) {
     dust.area = {0.22f * size, 0, 0.15f * size};
     dust.spread = 85;
     dust.acceleration = {0, 3, 0};
-    dust.colors = {Color::Hex(0xf6e9cb, 0.85f), Color::Hex(0xe8d3a4, 0.85f)};
+    dust.colors = {Color::Hex(0xfffaf0, 0.9f), Color::Hex(0xf8ecd2, 0.9f)};
     return {Burst::Depth::Smoke, dust};
 }
 
@@ -81,7 +81,7 @@ Burst Smoke(float size) {
 
 Burst Fireball(float size) {
     ParticleSettings fire = Puffs("effects/flame", 12, size);
-    fire.lifetime = {0.3f, 0.55f};
+    fire.lifetime = {0.35f, 0.62f};
     fire.angle = AnyAngle;
     fire.acceleration = {0, 7, 0};
     fire.drag = 7;
@@ -106,7 +106,7 @@ Burst Star(const Color& color, float size) {
 Burst Ring(const Color& color, float size) { return {Front, Stamp("effects/ring", color, size, 0.26f)}; }
 
 Burst Splat(const Color& color, float size) {
-    ParticleSettings splat = Stamp("effects/splat", color, size, 0.32f);
+    ParticleSettings splat = Stamp("effects/splat", color, size, 0.38f);
     splat.sizeOverLifetime = {{0, 0.4f, 4}, {0.35f, 0.92f, 0.3f}, {1, 1}};
     splat.acceleration = {0, -5, 0};
     return {Body, splat};

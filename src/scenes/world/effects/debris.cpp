@@ -10,6 +10,8 @@ namespace {
 
 /// A lone piece on the ground needs few.
 constexpr int SolverIterations = 4;
+/// Keeps a tumbling piece in its colour while it shows its shaded side.
+constexpr float Glow = 0.18f;
 
 /// One piece, ready to be put into the scene.
 struct Placement {
@@ -29,8 +31,10 @@ std::vector<Placement> Scatter(const std::vector<Pieces>& all, int height) {
         const MaterialPtr material = LitMaterial(pieces.finish);
         const bool isRound = pieces.shape == DebrisShape::Lid || pieces.shape == DebrisShape::Hoop;
         for (int i = 0; i < pieces.count; ++i) {
-            const float along = pieces.count > 1 ? static_cast<float>(i) / static_cast<float>(pieces.count - 1) : 1;
-            Placement piece{DebrisMesh(pieces.shape), material, pieces.color, {0, Lerp(-reach, reach, along), 0}, {}, pieces.size};
+            const float along =
+                pieces.count > 1 ? static_cast<float>(i) / static_cast<float>(pieces.count - 1) : 1;
+            Placement piece{DebrisMesh(pieces.shape),           material, pieces.color,
+                            {0, Lerp(-reach, reach, along), 0}, {},       pieces.size};
             if (!isRound) {
                 piece.color = piece.color.Shaded(chance.Range(0.88f, 1.05f));
                 piece.position += chance.Range({-0.3f, -0.05f, -0.3f}, {0.3f, 0.05f, 0.3f});
@@ -48,7 +52,9 @@ void AddPiece(SceneObject& root, const Placement& placement) {
     piece.SetLocalPosition(placement.position);
     piece.SetLocalRotation(placement.rotation);
     piece.SetLocalScale(placement.size);
-    piece.Add<MeshRenderer>(placement.mesh, placement.material).OwnMaterial()->SetColor("_Color", placement.color);
+    Material& material = *piece.Add<MeshRenderer>(placement.mesh, placement.material).OwnMaterial();
+    material.SetColor("_Color", placement.color);
+    material.SetFloat("_EMISSION", Glow);
     auto& body = piece.Add<RigidBody>();
     body.SetContinuous(false);
     body.SetAngularDrag(1);
