@@ -16,7 +16,7 @@ namespace {
 /// Over the game, and under the stand-ins' screens, one of which the panel can open.
 constexpr int SortingOrder = 900;
 constexpr Vec2 PanelSize{Screen::Width, 1200};
-constexpr float FontSize = 56;
+constexpr float FontSize = 50;
 
 constexpr std::pair<ImGuiKey, SDL_Scancode> EditingKeys[] = {
     {ImGuiKey_Tab, SDL_SCANCODE_TAB},

@@ -13,43 +13,44 @@ using Kind = DebugOption::Kind;
 
 constexpr int CategoriesPerRow = 4;
 /// Of the form's width; the rest is for the option's name.
-constexpr float EditorShare = 0.42f;
+constexpr float EditorShare(Kind kind) { return kind == Kind::Number || kind == Kind::Flag ? 0.28f : 0.46f; }
 constexpr std::size_t LongestText = 255;
 
 }  // namespace
 
 void OptionsForm::SetStyle() {
     ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowPadding = {30, 26};
-    style.FramePadding = {18, 16};
+    style.WindowPadding = {30, 32};
+    style.FramePadding = {16, 19};
     style.ItemSpacing = {14, 14};
     style.FrameRounding = style.GrabRounding = style.PopupRounding = style.ScrollbarRounding = 14;
     style.ScrollbarSize = style.GrabMinSize = 36;
     style.WindowBorderSize = 0;
     style.AntiAliasedLinesUseTex = false;
-    style.Colors[ImGuiCol_WindowBg] = {0.07f, 0.09f, 0.14f, 0.96f};
+    style.Colors[ImGuiCol_WindowBg] = {0.07f, 0.09f, 0.14f, 1};
 }
 
 void OptionsForm::Build(Vec2 size) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({size.x, size.y});
     ImGui::Begin("Debug", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    BuildTitle();
+    ImGui::TextDisabled("Debug options (F1 hides them)");
     BuildCategories();
     ImGui::Separator();
 
-    ImGui::BeginChild(_category.c_str());
+    const float failureHeight = _lastFailure.empty() ? 0 : 2 * ImGui::GetTextLineHeightWithSpacing();
+    ImGui::BeginChild(_category.c_str(), {0, -failureHeight});
     for (const DebugOption& option : DebugPanel::Options())
         if (option.category == _category) BuildRow(option);
     ImGui::EndChild();
+    if (!_lastFailure.empty()) BuildFailure();
     ImGui::End();
 }
 
-void OptionsForm::BuildTitle() {
-    if (_lastFailure.empty())
-        ImGui::TextDisabled("Debug options (F1 hides them)");
-    else
-        ImGui::TextColored({1, 0.45f, 0.4f, 1}, "%s", _lastFailure.c_str());
+void OptionsForm::BuildFailure() const {
+    ImGui::PushTextWrapPos();
+    ImGui::TextColored({1, 0.45f, 0.4f, 1}, "%s", _lastFailure.c_str());
+    ImGui::PopTextWrapPos();
 }
 
 void OptionsForm::BuildCategories() {
@@ -78,9 +79,9 @@ void OptionsForm::BuildRow(const DebugOption& option) {
     }
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(option.name.c_str());
-    ImGui::SameLine(width * (1 - EditorShare));
+    ImGui::SameLine(width * (1 - EditorShare(option.kind)));
     ImGui::PushID(option.name.c_str());
-    ImGui::SetNextItemWidth(width * EditorShare);
+    ImGui::SetNextItemWidth(width * EditorShare(option.kind));
     BuildEditor(option);
     ImGui::PopID();
 }

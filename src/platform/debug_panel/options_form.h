@@ -22,7 +22,7 @@ public:
     void ApplyRequests();
 
 private:
-    void BuildTitle();
+    void BuildFailure() const;
     void BuildCategories();
     void BuildRow(const DebugOption& option);
     void BuildEditor(const DebugOption& option);

@@ -80,6 +80,8 @@ BasePopup& BuildEgoPopup(kit::Node layer) {
 
     BuildButtons(popup, panel);
     popup.failOffer = BuildBundleCard(popup, IAPItemType::FailOffer, kit::At(0, -710));
+    kit::Tag(popup.failOffer, fmt::format("Includes +{} balls!", EgoPopup::EgoMoveRewardCount),
+             kit::Hue::Orange, {560, 96}, kit::Bottom(-10));
     kit::PopIn(popup.failOffer, 0.2f);
     kit::Hidden(popup.failOffer);
     return popup;

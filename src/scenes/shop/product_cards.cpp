@@ -47,7 +47,7 @@ void Rays(kit::Node parent, Vec2 area, float size, Vec2 center) {
 }
 
 void Sticker(kit::Node card, std::string text) {
-    auto& burst = kit::Picture(card, "kit/starburst", Vec2(180), kit::TopRight(62, 58));
+    auto& burst = kit::Picture(card, "kit/starburst", Vec2(180), kit::TopRight(72, 58));
     kit::Text(burst, std::move(text), kit::Outlined(42, Hue::Red), {124, 104}, kit::At(0, 6));
     kit::Sway(burst, 8, 2.2f);
 }
@@ -98,7 +98,7 @@ kit::ButtonParts BuyButton(kit::Node parent, IAPItemType type, kit::Place place,
 }
 
 ShopItemBase& BuildCoinCard(kit::Node parent, IAPItemType type, kit::Place place) {
-    constexpr Vec2 WindowSize{CoinCardSize.x - 44, 345};
+    constexpr Vec2 WindowSize{CoinCardSize.x - 44, 360};
     const int rank = static_cast<int>(type) - static_cast<int>(IAPItemType::Coin1) + 1;
     const Hue hue = type == IAPItemType::Coin6 ? Hue::Purple : Hue::Blue;
 
@@ -107,8 +107,8 @@ ShopItemBase& BuildCoinCard(kit::Node parent, IAPItemType type, kit::Place place
     Rays(window, WindowSize - Vec2(24, 44), 480, {0, 10});
 
     auto& item = SellOn<CoinOnlyShopItem>(card, type, kit::Bottom(108), {420, 140});
-    item.rewardIcon = kit::Picture(window, "shop/coins_" + std::to_string(rank), {330, 297}, kit::At(0, 46));
-    item.rewardAmountText = kit::Text(window, "", kit::Outlined(84, hue), {400, 104}, kit::Bottom(76));
+    item.rewardIcon = kit::Picture(window, "shop/coins_" + std::to_string(rank), {290, 261}, kit::At(0, 52));
+    item.rewardAmountText = kit::Text(window, "", kit::Outlined(76, hue), {400, 96}, kit::Bottom(72));
     if (type == IAPItemType::Coin6) Sticker(card, "Best\nValue");
     return item;
 }

@@ -8,7 +8,7 @@ namespace zb {
 
 class ShopItemBase;
 
-inline constexpr Vec2 CoinCardSize{500, 540};
+inline constexpr Vec2 CoinCardSize{500, 556};
 inline constexpr Vec2 BundleCardSize{1030, 500};
 
 /// `type` is one of the six coin packs.

@@ -16,7 +16,7 @@ namespace {
 using kit::Hue;
 using enum IAPItemType;
 
-constexpr float Gap = 30;
+constexpr float Gap = 24;
 constexpr float FasciaMiddle = 108;
 /// Beyond these the goods slide under the awning, and under the menu's bar or the stall's counter.
 constexpr float ShelvesTop = 390;
@@ -67,7 +67,7 @@ RectTransform& BuildShelves(kit::Node stall) {
 
     auto& list = Column(viewport, "Goods", kit::Top(0));
     list.SetPivot({0.5f, 1});
-    list.Object().Get<StackLayout>().padding = {.bottom = 20, .top = 16};
+    list.Object().Get<StackLayout>().padding = {.bottom = 10, .top = 10};
     viewport.Object().Add<ScrollView>().content = list;
     return list;
 }
