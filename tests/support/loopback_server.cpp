@@ -8,6 +8,10 @@
 #include <condition_variable>
 #include <utility>
 
+// The packaged server library isn't instrumented, so ThreadSanitizer can't see the guards of its local
+// statics and reports their first use. None of the game's code runs on the server's threads.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+
 namespace zb {
 namespace {
 
