@@ -8,6 +8,7 @@
 #include "platform/store/store.h"
 #include "playtest/screen_reader.h"
 #include "services/services_test.h"
+#include "services/store/granted_orders.h"
 #include "services/store/iap_manager.h"
 #include "services/store/persisted_purchases_helper.h"
 
@@ -22,8 +23,8 @@ using testing::SizeIs;
 class Purchases : public EngineTest {
 protected:
     /// Through the splash, until the menu's first frame.
-    void Launch() {
-        Files::Replace(SaveService::SavePath(), R"({"session_id":1,"level":5})");
+    void Launch(std::string_view savedRecord = R"({"session_id":1,"level":5})") {
+        Files::Replace(SaveService::SavePath(), savedRecord);
         LaunchGame();
         ASSERT_TRUE(sim.RunUntil([] { return Scenes::CurrentName() == "Menu"; }));
     }
@@ -155,6 +156,31 @@ TEST_F(Purchases, AnOrderThatAnEarlierRunNeverConfirmedIsGrantedQuietly) {
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_THAT(Sent("purchase_success"), IsEmpty());
     EXPECT_FALSE(PersistedPurchasesHelper::HasAnyPurchases());
+}
+
+TEST_F(Purchases, AnOrderIsNotedBeforeItsGoodsAreSavedAndIsNotGrantedAgain) {
+    LaunchAndConnect();
+    std::filesystem::create_directory(SaveService::SavePath() += ".tmp");
+    Buy(Coin1);
+    const Order order = SandboxLedger::Read().back().order;
+    GrantedOrders onTheDisk;
+    onTheDisk.Load();
+    EXPECT_TRUE(onTheDisk.Contains(order.transactionId));
+
+    Store::Current().OnPurchasePending.Invoke(order);
+    EXPECT_EQ(SaveData::Coins(), 2000);
+}
+
+TEST_F(Purchases, AfterAKillAnOrderIsGrantedAgainOnlyIfItsGoodsMissedTheSaveFile) {
+    SandboxLedger::AddPaid({"saved", {"vusk.bramblebop.coin1"}});
+    SandboxLedger::AddPaid({"unsaved", {"vusk.bramblebop.coin2"}});
+    Files::Replace(Folders::PersistentData() / "granted_orders.json", R"({"saved":1,"unsaved":2})");
+    Launch(
+        R"({"session_id":1,"coins":2000,"purchases":{"purchases":[{"productId":"vusk.bramblebop.coin1"}]}})");
+    sim.RunSeconds(0.5);
+
+    EXPECT_EQ(SavedCoins(), 7000);
+    for (const auto& entry : SandboxLedger::Read()) EXPECT_TRUE(entry.isConfirmed);
 }
 
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {

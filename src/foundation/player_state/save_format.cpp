@@ -84,33 +84,22 @@ struct Writer {
 
 /// A null text, list or record counts as an empty one; a number or a flag can't be null.
 struct Reader {
-    static void Expect(bool holds, const Json& json, std::string_view expected) {
-        if (!holds)
-            throw std::runtime_error(fmt::format("Expected {}, found {}", expected, json.type_name()));
-    }
-
-    template <class Integer>
-    static Integer ToInteger(const Json& json) {
-        Integer number = 0;
-        ReadJson(json, number);
-        return number;
-    }
-
-    static void Fill(bool& flag, const Json& json) { flag = json.get<bool>(); }
-    static void Fill(int& number, const Json& json) { number = ToInteger<int>(json); }
-    static void Fill(std::int64_t& number, const Json& json) { number = ToInteger<std::int64_t>(json); }
-    static void Fill(GenericItemTutorialType& type, const Json& json) {
-        type = GenericItemTutorialType{ToInteger<int>(json)};
-    }
-    static void Fill(std::optional<int>& number, const Json& json) {
-        if (!json.is_null()) number = ToInteger<int>(json);
-    }
+    static void Fill(bool& flag, const Json& json) { ReadJson(json, flag); }
+    static void Fill(int& number, const Json& json) { ReadJson(json, number); }
+    static void Fill(std::int64_t& number, const Json& json) { ReadJson(json, number); }
+    static void Fill(std::optional<int>& number, const Json& json) { ReadJson(json, number); }
     static void Fill(std::string& text, const Json& json) {
-        if (!json.is_null()) text = json.get<std::string>();
+        if (!json.is_null()) ReadJson(json, text);
     }
 
+    static void Fill(GenericItemTutorialType& type, const Json& json) {
+        int number = 0;
+        ReadJson(json, number);
+        type = GenericItemTutorialType{number};
+    }
+
+    /// The shortest form of the largest float lies just beyond it, so the range is clamped, not checked.
     static void Fill(float& number, const Json& json) {
-        Expect(json.is_number(), json, "a number");
         constexpr double Largest = std::numeric_limits<float>::max();
         number = static_cast<float>(std::clamp(json.get<double>(), -Largest, Largest));
     }
@@ -124,13 +113,13 @@ struct Reader {
 
     template <class T>
     static void Fill(std::vector<T>& list, const Json& json) {
-        Expect(json.is_array() || json.is_null(), json, "a list");
+        if (!json.is_null()) ExpectJson(json, Json::value_t::array);
         for (const Json& element : json) Fill(list.emplace_back(), element);
     }
 
     template <class Record>
     static void Fill(Record& record, const Json& json) {
-        Expect(json.is_object() || json.is_null(), json, "an object");
+        if (!json.is_null()) ExpectJson(json, Json::value_t::object);
         ForEachField(record, [&](const char* key, auto& value) {
             if (const auto found = json.find(key); found != json.end()) Fill(value, *found);
         });
@@ -142,7 +131,7 @@ struct Reader {
 std::string SaveFormat::Write(SaveData& record) { return Writer::Text(record); }
 
 void SaveFormat::Read(std::string_view text, SaveData& record) {
-    if (!Trim(text).empty()) Reader::Fill(record, ParseJson(text));
+    if (!IsBlank(text)) Reader::Fill(record, ParseJson(text));
 }
 
 }  // namespace zb

@@ -22,13 +22,12 @@ struct AdInfo {
     std::string dspName;
 };
 
-enum class AdErrorCode { Unspecified, NoFill, NotReady, AlreadyShowing };
+enum class AdErrorCode { Unspecified, NoFill, NotReady };
 
 constexpr std::string_view ToString(AdErrorCode code) {
     switch (code) {
         case AdErrorCode::NoFill: return "NoFill";
         case AdErrorCode::NotReady: return "NotReady";
-        case AdErrorCode::AlreadyShowing: return "AlreadyShowing";
         default: return "Unspecified";
     }
 }

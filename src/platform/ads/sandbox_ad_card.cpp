@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/frame_time.h"
-#include "platform/sandbox/sandbox_ui.h"
+#include "platform/stand_in/sandbox_ui.h"
 
 namespace zb {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "platform/ads/sandbox_ad_mediation.h"
-#include "platform/sandbox/sandbox_ui.h"
 #include "platform/scene/scenes.h"
+#include "platform/stand_in/sandbox_ui.h"
 
 namespace zb {
 namespace {

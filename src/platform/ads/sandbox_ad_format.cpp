@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "platform/ads/sandbox_ad_card.h"
-#include "platform/sandbox/sandbox_delay.h"
+#include "platform/stand_in/stand_in.h"
 #include "platform/storage/settings.h"
 
 namespace zb {
@@ -17,7 +17,7 @@ void SandboxAdFormat::Load(Unit unit) {
     UnitStatus& status = _units[unit];
     if (std::exchange(status.state, LoadState::Loading) == LoadState::Loading) return;
     ++status.loadCount;
-    sandbox::After(LoadMilliseconds / 1000.0f, [this, unit] { FinishLoad(unit); });
+    StandIn::AnswerAfter(LoadMilliseconds / 1000.0f, [this, unit] { FinishLoad(unit); });
 }
 
 void SandboxAdFormat::FinishLoad(Unit unit) {
@@ -36,14 +36,14 @@ bool SandboxAdFormat::IsReady(Unit unit) const {
 
 void SandboxAdFormat::Show(Unit unit) {
     if (!IsReady(unit))
-        return sandbox::After(0, [this, unit] {
+        return StandIn::AnswerAfter(0, [this, unit] {
             OnDisplayFailed.Invoke(unit, {AdErrorCode::NotReady, "No ad is loaded."}, std::nullopt);
         });
 
     const AdInfo ad = Describe(unit);
     _units[unit].state = LoadState::Showing;
     ShowSandboxAdCard(_isRewarded, [this, ad](bool watchedToTheEnd) { FinishShow(ad, watchedToTheEnd); });
-    sandbox::After(0, [this, ad] {
+    StandIn::AnswerAfter(0, [this, ad] {
         // From another thread, like a real mediation's; waited for, so that a simulated run repeats exactly.
         if (onRevenuePaid) std::thread(onRevenuePaid, ad.adUnitId, ad).join();
     });

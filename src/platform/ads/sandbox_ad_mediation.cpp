@@ -1,12 +1,12 @@
 #include "platform/ads/sandbox_ad_mediation.h"
 
 #include "platform/ads/sandbox_ad_debugger.h"
-#include "platform/sandbox/sandbox_delay.h"
+#include "platform/stand_in/stand_in.h"
 
 namespace zb {
 
 void SandboxAdMediation::Initialize(const AdMediationConfig&) {
-    sandbox::After(0, [this] { OnInitialized.Invoke(); });
+    StandIn::AnswerAfter(0, [this] { OnInitialized.Invoke(); });
 }
 
 void SandboxAdMediation::ShowMediationDebugger() { ShowSandboxAdDebugger(*this); }

@@ -41,7 +41,7 @@ void ClipPlayer::Advance(float seconds) {
     const bool ended = _time >= clip.duration;
     if (ended) Stop();
     if (clip) clip.sample(Object(), ended ? 1 : _time / clip.duration);
-    if (ended) OnClipEnded();
+    if (ended && !IsPlaying()) OnClipEnded();  // The last pose may have started another clip.
 }
 
 void ClipPlayer::AdvanceAll() {

@@ -7,7 +7,7 @@
 
 namespace zb {
 
-/// What the stand-ins for services without a screen have in common. Main thread only.
+/// What the stand-ins for outside services have in common. Main thread only.
 struct StandIn {
     /// Runs `action` in a later frame, after that much real time, whatever scene there is by then.
     static void AnswerAfter(float seconds, Action action);

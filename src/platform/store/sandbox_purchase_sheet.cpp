@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/input/screen.h"
-#include "platform/sandbox/sandbox_ui.h"
+#include "platform/stand_in/sandbox_ui.h"
 
 namespace zb {
 namespace {

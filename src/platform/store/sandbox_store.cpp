@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/uuid.h"
-#include "platform/sandbox/sandbox_delay.h"
+#include "platform/stand_in/stand_in.h"
 #include "platform/storage/resources.h"
 #include "platform/store/sandbox_ledger.h"
 
@@ -20,10 +20,10 @@ SandboxListing ToListing(const ProductDefinition& definition, const nlohmann::js
 
 }  // namespace
 
-void SandboxStore::Connect(Action onFinished) { sandbox::After(0, std::move(onFinished)); }
+void SandboxStore::Connect(Action onFinished) { StandIn::AnswerAfter(0, std::move(onFinished)); }
 
 void SandboxStore::FetchProducts(std::vector<ProductDefinition> definitions) {
-    sandbox::After(0, [this, definitions = std::move(definitions)] { AnswerProducts(definitions); });
+    StandIn::AnswerAfter(0, [this, definitions = std::move(definitions)] { AnswerProducts(definitions); });
 }
 
 void SandboxStore::AnswerProducts(const std::vector<ProductDefinition>& definitions) {
@@ -47,7 +47,7 @@ std::optional<Product> SandboxStore::FindProduct(const std::string& id) const {
 }
 
 void SandboxStore::FetchPurchases() {
-    sandbox::After(0, [this] { AnswerPurchases(); });
+    StandIn::AnswerAfter(0, [this] { AnswerPurchases(); });
 }
 
 void SandboxStore::AnswerPurchases() {
@@ -95,7 +95,7 @@ void SandboxStore::Pay(const Order& order) {
         Log::Warning("[SandboxStore] Couldn't record the order. {}", error.what());
         return Fail(order, PurchaseFailureReason::PurchasingUnavailable);
     }
-    sandbox::After(0, [this, order] { Deliver(order); });
+    StandIn::AnswerAfter(0, [this, order] { Deliver(order); });
 }
 
 void SandboxStore::Deliver(const Order& order) {
@@ -103,7 +103,7 @@ void SandboxStore::Deliver(const Order& order) {
 }
 
 void SandboxStore::Fail(const Order& order, PurchaseFailureReason reason) {
-    sandbox::After(0, [this, order, reason] { OnPurchaseFailed.Invoke(order, reason); });
+    StandIn::AnswerAfter(0, [this, order, reason] { OnPurchaseFailed.Invoke(order, reason); });
 }
 
 void SandboxStore::ConfirmPurchase(const Order& order) {
@@ -112,7 +112,7 @@ void SandboxStore::ConfirmPurchase(const Order& order) {
     } catch (const std::system_error& error) {
         return Log::Warning("[SandboxStore] Couldn't record the confirmation. {}", error.what());
     }
-    sandbox::After(0, [this, order] { OnPurchaseConfirmed.Invoke(order); });
+    StandIn::AnswerAfter(0, [this, order] { OnPurchaseConfirmed.Invoke(order); });
 }
 
 }  // namespace zb

@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* NoPriceText = "---";
 
-// The screens are guarded: a fault of theirs must not leave a paid order unconfirmed, or the overlay up.
+// Screens and reports are guarded: a fault of theirs must not leave a paid order unconfirmed, or the overlay
+// up.
 
 void Answer(const IAPCallback& onComplete, IAPResult result) {
     if (onComplete) Guarded([&] { onComplete(result); });
@@ -63,6 +64,7 @@ void RestoreEntitlement(const std::string& productId) {
 void IAPManager::Init() { CreateKept<IAPManager>("IAPManager").Initialize(); }
 
 void IAPManager::Initialize() {
+    _grantedOrders.Load();
     _store = &Store::Current();
     _store->OnProductsFetched.Add(*this, &IAPManager::OnProductsFetched);
     _store->OnProductsFetchFailed.Add(*this, &IAPManager::OnProductsFetchFailed);
@@ -129,7 +131,7 @@ void IAPManager::StartPurchase(const std::string& productId, IAPSource source, I
         return ProcessPurchaseInternal(productId);
     }
     if (const auto refusal = FindRefusal(productId)) {
-        Log::Error("[IAP] {}", *refusal);
+        Log::Error("{}", *refusal);
         return Refuse(track.OnComplete);
     }
     _activeTracks.push_back(track);
@@ -139,10 +141,10 @@ void IAPManager::StartPurchase(const std::string& productId, IAPSource source, I
 }
 
 std::optional<std::string> IAPManager::FindRefusal(const std::string& productId) const {
-    if (!_initialized) return "Not initialized";
+    if (!_initialized) return "[IAP] Not initialized";
     if (std::ranges::count(_activeTracks, productId, &IAPTrack::ProductId) > 0)
-        return "Trying to purchase same product more than once: " + productId;
-    if (!GetPrice(productId)) return "Couldn't find product with id " + productId;
+        return "[IAP] Trying to purchase same product more than once: " + productId;
+    if (!GetPrice(productId)) return "[IAP] Couldn't find product with id " + productId;
     return std::nullopt;
 }
 
@@ -155,10 +157,21 @@ std::optional<IAPTrack> IAPManager::TakeTrack(const std::string& productId) {
 }
 
 void IAPManager::OnPurchasePending(const Order& order) {
-    if (order.productIds.empty()) Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
-    for (const std::string& productId : order.productIds) ProcessPurchaseInternal(productId);
+    if (!_grantedOrders.Contains(order.transactionId)) ProcessOrder(order);
     // The store forgets a confirmed order, so a crash before the goods are on the disk would lose them.
-    SaveService::SaveThen([store = _store, order] { store->ConfirmPurchase(order); });
+    SaveService::SaveThen([manager = Handle(*this), order] {
+        if (!manager) return;
+        manager->_grantedOrders.Add(order.transactionId);
+        manager->_store->ConfirmPurchase(order);
+    });
+}
+
+void IAPManager::ProcessOrder(const Order& order) {
+    if (order.productIds.empty()) Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
+    const std::size_t recordLength = SaveData::Purchases().purchases.size();
+    for (const std::string& productId : order.productIds) ProcessPurchaseInternal(productId);
+    // Noted ahead of the save, so that the goods are never on the disk without the note.
+    if (SaveData::Purchases().purchases.size() > recordLength) _grantedOrders.Add(order.transactionId);
 }
 
 void IAPManager::ProcessPurchaseInternal(const std::string& productId) {
@@ -181,7 +194,7 @@ void IAPManager::ProcessPurchaseInternal(const std::string& productId) {
     PersistPurchase(productId, static_cast<float>(price->Amount()), price->currency);
     Answer(track->OnComplete, IAPResult::Success);
     OpenPopup(PopupType::PurchaseSuccess);
-    PurchaseReports::SendSuccess(*track, *price);
+    Guarded([&] { PurchaseReports::SendSuccess(*track, *price); });
 }
 
 void IAPManager::PersistPurchase(const std::string& productId, float price, const std::string& currency) {

@@ -7,6 +7,7 @@
 #include "platform/core/event.h"
 #include "platform/scene/scene_object.h"
 #include "platform/store/store_types.h"
+#include "services/store/granted_orders.h"
 #include "services/store/iap_track.h"
 
 namespace zb {
@@ -49,12 +50,14 @@ private:
     void OnPurchaseFailed(const Order& order, PurchaseFailureReason reason);
 
     std::optional<std::string> FindRefusal(const std::string& productId) const;
+    void ProcessOrder(const Order& order);
     void ProcessPurchaseInternal(const std::string& productId);
     std::optional<IAPTrack> TakeTrack(const std::string& productId);
     void EndRestore(bool succeeded);
 
     Store* _store = nullptr;
     std::vector<IAPTrack> _activeTracks;
+    GrantedOrders _grantedOrders;
     bool _initialized = false;
     bool _isRestoring = false;
     std::function<void(bool)> _onRestoreComplete;

@@ -1,4 +1,4 @@
-#include "platform/sandbox/sandbox_ui.h"
+#include "platform/stand_in/sandbox_ui.h"
 
 #include "platform/animation/ease.h"
 #include "platform/core/frame_time.h"

@@ -1,0 +1,40 @@
+#include "services/store/granted_orders.h"
+
+#include "foundation/player_state/save_data.h"
+#include "foundation/utils/json.h"
+#include "platform/core/log.h"
+#include "platform/storage/folders.h"
+
+namespace zb {
+namespace {
+
+Path File() { return Folders::PersistentData() / "granted_orders.json"; }
+
+std::int64_t RecordLength() { return std::ssize(SaveData::Purchases().purchases); }
+
+}  // namespace
+
+void GrantedOrders::Load() {
+    try {
+        const Json notes = ParseJson(Files::ReadText(File()).value_or("{}"));
+        ExpectJson(notes, Json::value_t::object);
+        for (const auto& [transactionId, noted] : notes.items()) {
+            std::int64_t length = 0;
+            ReadJson(noted, length);
+            if (length <= RecordLength()) _recordLengths[transactionId] = length;
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("[IAP] Couldn't read the granted orders. {}", error.what());
+    }
+}
+
+void GrantedOrders::Add(const std::string& transactionId) {
+    if (transactionId.empty() || !_recordLengths.emplace(transactionId, RecordLength()).second) return;
+    try {
+        Files::Replace(File(), WriteJson(_recordLengths));
+    } catch (const std::system_error& error) {
+        Log::Warning("[IAP] Couldn't note the granted order. {}", error.what());
+    }
+}
+
+}  // namespace zb
