@@ -18,8 +18,8 @@ void ShopItemBase::OnDisable() {
 
 void ShopItemBase::Init(IAPSource source, Action onPurchaseSuccess, Action onPurchaseFail) {
     _source = source;
-    _onPurchaseSuccess = std::move(onPurchaseSuccess);
-    _onPurchaseFail = std::move(onPurchaseFail);
+    OnPurchaseSuccess = std::move(onPurchaseSuccess);
+    OnPurchaseFail = std::move(onPurchaseFail);
     Prepare();
 }
 
@@ -44,7 +44,7 @@ void ShopItemBase::Purchase() {
 
 void ShopItemBase::OnPurchaseFinished(IAPResult result) const {
     // A copy, because the action may call Init, which replaces it.
-    const Action action = result == IAPResult::Success ? _onPurchaseSuccess : _onPurchaseFail;
+    const Action action = result == IAPResult::Success ? OnPurchaseSuccess : OnPurchaseFail;
     if (action) action();
 }
 

@@ -16,6 +16,8 @@ public:
     IAPItemType iapType = IAPItemType::Coin1;
     Handle<VuskButton> purchaseButton;
     Handle<Label> priceText;
+    Action OnPurchaseSuccess;
+    Action OnPurchaseFail;
 
     /// The source and the actions, either of which may be empty, hold until the next Init.
     virtual void Init(IAPSource source, Action onPurchaseSuccess, Action onPurchaseFail = {});
@@ -36,8 +38,6 @@ private:
     void OnPurchaseFinished(IAPResult result) const;
 
     IAPSource _source = IAPSource::Unknown;
-    Action _onPurchaseSuccess;
-    Action _onPurchaseFail;
 };
 
 }  // namespace zb
