@@ -33,7 +33,8 @@ constexpr Shades ShadesOf(Hue hue) {
     return All[static_cast<std::size_t>(hue)];
 }
 
-/// The name of a picture that comes in every hue: `InHue("kit/card", Hue::Red)` is "kit/card_red".
+/// `InHue("kit/card", Hue::Red)` is "kit/card_red". A picture is drawn only in the hues that some screen
+/// uses.
 inline std::string InHue(std::string_view art, Hue hue) {
     return std::string(art).append("_").append(ShadesOf(hue).name);
 }

@@ -12,7 +12,6 @@ struct Plate {
 constexpr Plate Plates[] = {
     {"kit/button_", {66, 80, 66, 70}},  {"kit/panel_", {112, 140, 112, 122}},
     {"kit/card_", {56, 72, 56, 58}},    {"kit/inset", Insets::All(58)},
-    {"kit/rounded", Insets::All(42)},   {"kit/pill_dark", {37, 35, 37, 35}},
     {"kit/pill", {50, 54, 50, 48}},     {"kit/bar_track", {33, 31, 33, 31}},
     {"kit/bar_fill", {25, 23, 25, 23}}, {"kit/bubble_tail", {}},
     {"kit/bubble", {60, 78, 60, 60}},   {"kit/sign_", {56, 78, 56, 62}},
@@ -66,10 +65,10 @@ Image& Tint(Node parent, const Color& color) {
     return image;
 }
 
-Image& ProgressBar(Node parent, Vec2 size, Place place, Hue hue) {
+Image& ProgressBar(Node parent, Vec2 size, Place place) {
     auto& track = Picture(parent, "kit/bar_track", size, place);
     track.borderScale = size.y / track.GetSprite().Size().y;
-    auto& bar = Picture(track, InHue("kit/bar_fill", hue), size - size.y / 4);
+    auto& bar = Picture(track, "kit/bar_fill_green", size - size.y / 4);
     bar.borderScale = track.borderScale;
     return bar;
 }

@@ -25,7 +25,7 @@ Image& Backdrop(Node parent, const std::string& art);
 /// Plain colour over the whole of its parent, which stops the pointer.
 Image& Tint(Node parent, const Color& color = Night.WithAlpha(0.85f));
 
-/// A groove with a bar in it. Gives the bar, whose fill amount shows the progress. Green or Orange.
-Image& ProgressBar(Node parent, Vec2 size, Place place = {}, Hue hue = Hue::Green);
+/// A groove with a bar in it. Gives the bar, whose fill amount shows the progress.
+Image& ProgressBar(Node parent, Vec2 size, Place place = {});
 
 }  // namespace zb::kit
