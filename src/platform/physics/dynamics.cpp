@@ -9,10 +9,6 @@ namespace {
 constexpr float SecondsUntilSleep = 0.5f;
 /// In radians per second. A glancing shot would spin a can into a blur.
 constexpr float FastestSpin = 20;
-/// For a new pile's first step, which has no impulses of an earlier one to start from.
-constexpr int ColdIterations = 400;
-/// The solver stops early once no contact's velocity changes by more than this in an iteration.
-constexpr float SettledVelocity = 1e-4f;
 
 template <class T>
 std::span<T const> SpanOf(const btAlignedObjectArray<T>& array) {
@@ -51,19 +47,6 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 
 }  // namespace
 
-btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
-                                  int manifoldCount, btTypedConstraint** constraints, int constraintCount,
-                                  const btContactSolverInfo& info, btIDebugDraw* drawer, btDispatcher* dispatcher) {
-    btContactSolverInfo island = info;
-    island.m_numIterations = 1;
-    for (const btCollisionObject* body : std::span(bodies, bodyCount)) {
-        const Actor& actor = Actor::Of(body);
-        island.m_numIterations = std::max({island.m_numIterations, actor.settings.iterations, actor.isFresh ? ColdIterations : 0});
-    }
-    return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints,
-                                                           constraintCount, island, drawer, dispatcher);
-}
-
 DynamicsParts::DynamicsParts() : configuration(PoolSizes()), dispatcher(&configuration) {
     for (const int a : PatchAlgorithm::ShapeTypes)
         for (const int b : PatchAlgorithm::ShapeTypes) dispatcher.registerCollisionCreateFunc(a, b, &patches);
@@ -78,9 +61,7 @@ Dynamics::Dynamics(btNearCallback nearCallback)
     info.m_warmstartingFactor = 1;
     info.m_splitImpulsePenetrationThreshold = 1;  // Resolving an overlap never adds velocity.
     info.m_erp2 = 0.6f;  // Any softer, and a tall column on a moving table sways until it falls.
-    info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
-    info.m_minimumSolverBatchSize = 1;            // One island at a time.
-    info.m_leastSquaresResidualThreshold = SettledVelocity * SettledVelocity;
+    info.m_minimumSolverBatchSize = 1;  // One island at a time.
     gDeactivationTime = SecondsUntilSleep;
     gCalculateCombinedFrictionCallback = CombineFriction;
     gCalculateCombinedRestitutionCallback = CombineBounciness;
@@ -98,7 +79,9 @@ std::span<btPersistentManifold* const> Dynamics::Manifolds() {
     return {dispatcher.getInternalManifoldPointer(), static_cast<std::size_t>(dispatcher.getNumManifolds())};
 }
 
-std::span<btPersistentManifold* const> Dynamics::SweptManifolds() const { return SpanOf(m_predictiveManifolds); }
+std::span<btPersistentManifold* const> Dynamics::SweptManifolds() const {
+    return SpanOf(m_predictiveManifolds);
+}
 
 std::span<btRigidBody* const> Dynamics::Simulated() const { return SpanOf(m_nonStaticRigidBodies); }
 

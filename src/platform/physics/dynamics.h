@@ -5,17 +5,10 @@
 #include <span>
 
 #include "platform/physics/carrying.h"
+#include "platform/physics/island_solver.h"
 #include "platform/physics/patch_algorithm.h"
 
 namespace zb {
-
-/// Gives each island of touching bodies the most iterations that one of them asks for.
-class IslandSolver final : public btSequentialImpulseConstraintSolver {
-public:
-    btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
-                        btTypedConstraint** constraints, int constraintCount, const btContactSolverInfo& info,
-                        btIDebugDraw* drawer, btDispatcher* dispatcher) override;
-};
 
 /// What Bullet's world is made of, which must exist before it does.
 struct DynamicsParts {
