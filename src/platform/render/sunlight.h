@@ -11,8 +11,8 @@ struct Lighting {
     Vec3 direction{0.45f, -0.72f, 0.53f};
     Color sun{0.56f, 0.5f, 0.38f};
     /// What reaches a face from above and from below, in shadow too.
-    Color skyFill{0.66f, 0.7f, 0.82f};
-    Color groundFill{0.56f, 0.54f, 0.48f};
+    Color skyFill{0.69f, 0.73f, 0.85f};
+    Color groundFill{0.59f, 0.57f, 0.52f};
     /// Shadows are cast and received within this box; the smaller it is, the sharper they are.
     Bounds shadowBounds{Vec3(-12), Vec3(12)};
 };

@@ -1,6 +1,7 @@
 #include "platform/window/desktop_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -36,6 +37,14 @@ PixelSize FittedToDisplay() {
     const Viewport fitted =
         Viewport::Letterboxed({usable.w, RoundToInt(static_cast<float>(usable.h) * StartingHeightShare)});
     return {fitted.width, fitted.height};
+}
+
+/// Pictures pass through large buffers on several threads, and left to itself the allocator keeps them all.
+void KeepHeapTight() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void OpenInBrowser(const std::string& url) {
@@ -75,6 +84,7 @@ DesktopWindow::DesktopWindow(const std::string& title, const std::string& icon)
     SDL_SetWindowMinimumSize(window, SmallestWindow.width, SmallestWindow.height);
     Bitmap picture = Texture::Load(icon)->Rasterise(IconSize);
     SDL_SetWindowIcon(window, SurfaceOver(picture).get());
+    KeepHeapTight();
     Application::SetUrlOpener(OpenInBrowser);
     Device::SetGraphics(_state->window.RendererName());
 }

@@ -71,6 +71,7 @@ void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification
     const float texelsAcross = static_cast<float>(copy.size.width) * LeastShareWithoutMipmaps;
     const bool nearFullSize = texture->Size().x * magnification * _shownPixelsPerUnit >= texelsAcross;
     const bool plain = nearFullSize && texture->Wrap() == TextureWrap::Clamp;
+    if (!plain && texture->HasMipmaps()) MakeMipmaps(copy);
     glBindSampler(static_cast<GLuint>(unit), plain ? GLuint{_withoutMipmaps} : 0);
 }
 
@@ -118,19 +119,26 @@ PixelSize TextureCache::NeededSize(const Texture& texture, float magnification) 
 void TextureCache::Upload(Copy& copy, const Texture& texture, const Bitmap& bitmap) const {
     copy.size = {bitmap.width, bitmap.height};
     copy.revision = texture.Revision();
+    copy.hasMipmaps = false;
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    // Or the driver sets room aside for mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
 
     const bool repeats = texture.Wrap() == TextureWrap::Repeat;
     for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, side, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    const GLint mipFilter = _fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? mipFilter : GL_LINEAR);
-    if (!texture.HasMipmaps()) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
     if (repeats && _fineFiltering && _hasAnisotropy)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+}
+
+// Only on demand: the largest pictures are never shown small.
+void TextureCache::MakeMipmaps(Copy& copy) const {
+    if (std::exchange(copy.hasMipmaps, true)) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    _fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 }  // namespace zb

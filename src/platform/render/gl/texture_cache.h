@@ -28,6 +28,7 @@ private:
         GlTexture name;
         PixelSize size;
         int revision = -1;
+        bool hasMipmaps = false;
     };
     struct Prepared {
         TexturePtr texture;
@@ -37,6 +38,8 @@ private:
     Copy& CopyOf(const TexturePtr& texture);
     PixelSize NeededSize(const Texture& texture, float magnification) const;
     void Upload(Copy& copy, const Texture& texture, const Bitmap& bitmap) const;
+    /// The copy must be bound.
+    void MakeMipmaps(Copy& copy) const;
 
     bool _fineFiltering;
     bool _hasAnisotropy;
