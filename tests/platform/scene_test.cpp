@@ -3,6 +3,7 @@
 #include "platform/core/frame_time.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
+#include "platform/tween/tween.h"
 #include "support/engine_test.h"
 
 namespace zb {
@@ -114,6 +115,30 @@ TEST_F(Scene, ExceptionInANestedRoutineEndsTheWholeRoutineAndNothingElse) {
     sim.RunSeconds(0.2);
     EXPECT_THAT(notes, ElementsAre("begun", "inner"));
     EXPECT_FALSE(routine.IsRunning());
+}
+
+Routine CountFrames(int* calls) {
+    for (;; ++*calls) co_await NextFrame();
+}
+
+TEST_F(Scene, ObjectThatDestroysItselfInACallbackTakesItsRoutineTweenAndListenerAlong) {
+    int calls = 0;
+    Event<> event;
+    event.Add(host, [&] { ++calls; });
+    const RoutineHandle routine = host.StartRoutine(CountFrames(&calls));
+    const Tween tween = Tween::Progress(host, 5, [&](float) {
+        ++calls;
+        host.Object().Destroy();
+    });
+    sim.RunFrames();
+    EXPECT_FALSE(routine.IsRunning() || tween.IsActive());
+
+    calls = 0;
+    // These take over the slots and the memory of what has gone.
+    SceneObject::Create("Successor").Add<Host>();
+    event.Invoke();
+    sim.RunFrames(3);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(Scene, RoutineStopsForGoodWhenItsHostIsHidden) {

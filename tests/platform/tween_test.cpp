@@ -77,5 +77,17 @@ TEST_F(Tweens, StateEndsOnItsLastPoseAndGivesWayToTheNext) {
     EXPECT_EQ(animator.CurrentClip(), "Rest");
 }
 
+TEST_F(Tweens, StateThatIsEnteredFromALastPoseIsNotSkipped) {
+    auto& animator = object.Add<Animator>();
+    const auto leaveAtTheEnd = [&](SceneObject&, float t) {
+        if (t == 1) animator.Play("Leave");
+    };
+    animator.AddState("Arrive", {0.2f, leaveAtTheEnd});
+    animator.AddState("Leave", {1}, "Arrive");
+    animator.Play("Arrive");
+    sim.RunSeconds(0.3);
+    EXPECT_EQ(animator.CurrentClip(), "Leave");
+}
+
 }  // namespace
 }  // namespace zb

@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "foundation/sound/audio_helper.h"
 #include "foundation/buttons/on_off_button.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "foundation/player_state/save_data.h"
+#include "foundation/sound/audio_helper.h"
 #include "foundation/utils/user_helper.h"
 #include "foundation/utils/version_helper.h"
+#include "foundation/utils/web_pages.h"
 #include "platform/core/frame_time.h"
 #include "platform/engine/application.h"
 #include "platform/net/http_client.h"
@@ -20,16 +21,17 @@ namespace {
 constexpr int DebugTapsNeeded = 3;
 }
 
-std::string SettingsPage::PrivacyUrl() { return Settings::Text("webSite") + "/privacy"; }
+std::string SettingsPage::PrivacyUrl() { return WebPages::Privacy(); }
 
-std::string SettingsPage::TermsUrl() { return Settings::Text("webSite") + "/termsofservice"; }
+std::string SettingsPage::TermsUrl() { return WebPages::Terms(); }
 
 std::string SettingsPage::ContactMail() { return Settings::Text("contactMail"); }
 
 std::string SettingsPage::ContactSubject() { return "Zumbleroo Support Request: " + UserHelper::GetUserId(); }
 
 void SettingsPage::OpenMail(std::string_view address, std::string_view subject, std::string_view body) {
-    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", address, EscapeUriComponent(subject), EscapeUriComponent(body)));
+    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", address, EscapeUriComponent(subject),
+                                     EscapeUriComponent(body)));
 }
 
 void SettingsPage::Prepare() {
