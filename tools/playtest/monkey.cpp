@@ -28,6 +28,8 @@ public:
             Drag();
         else if (roll < 0.16f)
             _simulation.RunSeconds(_chance.Range(0.5f, 4));
+        else if (roll < 0.36f)
+            HeadForALevel();
         else
             TapRepeatedly(Target());
         _simulation.RunFrames(_chance.Int(0, 30));
@@ -48,6 +50,17 @@ private:
                 _chance.Pick(level->GetLiveObjects())->Object().Position());
         const std::vector<Vec2> handlers = ReachableHandlerPoints();
         return roll < 0.85f && !handlers.empty() ? _chance.Pick(handlers) : Anywhere();
+    }
+
+    /// Left to itself, the monkey would spend its life in the shop.
+    void HeadForALevel() {
+        for (const char* name : {"Play", "Try Again", "PlayButton", "HomeTab", "CloseButton"}) {
+            try {
+                return TapElement(_simulation, name);
+            } catch (const ElementOutOfReach&) {
+                continue;
+            }
+        }
     }
 
     void TapRepeatedly(Vec2 point) {

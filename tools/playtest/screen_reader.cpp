@@ -83,11 +83,11 @@ void TapElement(Simulation& simulation, std::string_view labelOrName) {
     for (const SceneObject* object : ShowingObjects())
         if (object->Name() == labelOrName || TextOn(*object) == labelOrName) element = object;
     if (!element)
-        throw std::runtime_error(fmt::format("Nothing on the screen is called \"{}\".", labelOrName));
+        throw ElementOutOfReach(fmt::format("Nothing on the screen is called \"{}\".", labelOrName));
 
     if (auto* list = element->FindInParents<ScrollView>()) list->Reveal(element->Get<RectTransform>());
     if (const SceneObject* cover = CoverOf(*element))
-        throw std::runtime_error(fmt::format("\"{}\" is covered by \"{}\".", labelOrName, cover->Name()));
+        throw ElementOutOfReach(fmt::format("\"{}\" is covered by \"{}\".", labelOrName, cover->Name()));
     simulation.Tap(CentreOf(*element));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,12 @@ namespace zb::playtest {
 std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view text);
 
+class ElementOutOfReach : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// Taps the centre of the topmost visible element with that label or object name, scrolling to it first if
-/// need be. Throws if there is none or something else covers it.
+/// need be. Throws ElementOutOfReach if there is none or something else covers it.
 void TapElement(Simulation& simulation, std::string_view labelOrName);
 
 /// The centre of everything that listens to the pointer and that a tap there would reach, in Screen units.
