@@ -7,6 +7,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
 #include "wall.h"
+#include "whole_frame.h"
 
 namespace zb {
 namespace {
@@ -67,6 +68,7 @@ void RegisterBenchmarks(Wall& wall) {
     RegisterBenchmark("DoubledWallCollapse", WallCollapse, std::ref(wall), 2 * WallSize);
     RegisterBenchmark("WallAsleep", WallAsleep, std::ref(wall));
     RegisterBenchmark("WallAwake", WallAwake, std::ref(wall));
+    RegisterBenchmark("WholeFrame", WholeFrame, std::ref(wall.GetSimulation()))->Iterations(1);
 }
 
 }  // namespace

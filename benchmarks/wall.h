@@ -21,6 +21,7 @@ public:
     /// Whole frames, with all that the game does in them but drawing.
     void Run(double seconds) { _simulation.RunSeconds(seconds); }
 
+    Simulation& GetSimulation() { return _simulation; }
     int ObjectsLeft() const;
     int ObjectsAwake() const;
     void WakeUp();
