@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/errors.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings.h"
+#include "platform/store/sandbox_ledger.h"
 #include "support/engine_test.h"
 
 namespace zb {
@@ -56,6 +58,19 @@ TEST(Storage, SettingsTakeOnlyKnownKeysOfTheRightType) {
     for (const auto& refusal : refusals)
         EXPECT_THAT([&] { Settings::Override(refusal.first); },
                     ThrowsMessage<FatalError>(HasSubstr(refusal.second)));
+}
+
+TEST(Storage, AFileNestedDeepEnoughToOverflowTheStackIsUnreadable) {
+    const TemporaryFolders folders;
+    const CapturedLog log;
+    constexpr std::size_t Depth = 500'000;
+    const std::string deep = R"({"a":)" + std::string(Depth, '[') + std::string(Depth, ']') + R"(,"b":1})";
+    Files::Replace(Folders::Preferences() / "preferences.json", deep);
+    Files::Replace(Folders::StandInState() / "store.json", deep);
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    EXPECT_TRUE(SandboxLedger::Read().empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "unreadable"), 2);
+    EXPECT_THROW(Settings::Override(deep), FatalError);
 }
 
 TEST(Storage, MissingResourceIsFatalEvenInsideAGuardedHandler) {

@@ -62,6 +62,12 @@ TEST_F(Analytics, TheStandInsFileStaysBounded) {
     EXPECT_LT(bytes, 5'000'000);
 }
 
+TEST_F(Analytics, TheSessionCounterNeverWrapsRound) {
+    SaveData::SetSessionId(std::numeric_limits<int>::max());
+    SessionHelper::Initialize();
+    EXPECT_EQ(SessionHelper::GetSessionId(), std::numeric_limits<int>::max());
+}
+
 TEST_F(Analytics, FiveMinutesAwayEndTheSession) {
     int pauses = 0, resumes = 0;
     SessionHelper::OnPause.Add([&] { ++pauses; });

@@ -6,7 +6,7 @@
 
 #include "app/launch.h"
 #include "foundation/player_state/save_data.h"
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_service.h"
 #include "support/engine_test.h"

@@ -13,7 +13,7 @@ namespace {
 /// `OnTimeout` is the exception that a time-out becomes.
 template <class OnTimeout>
 HttpResponse Get(const HttpRequest& request, const std::stop_token& stop) {
-    HttpResponse response = HttpClient::Send(request, stop);
+    HttpResponse response = DownloadHelper::Client::Send(request, stop);
     switch (response.outcome) {
         case HttpOutcome::Success: return response;
         case HttpOutcome::Cancelled: throw TaskCancelled();
@@ -57,7 +57,7 @@ Routine Deliver(Task<std::string> task, std::string url, std::function<void(cons
 Task<std::string> DownloadHelper::DownloadTextAsync(const std::string& url, float timeout) {
     using TextTask = Task<std::string>;
     if (IsBlank(url)) return TextTask::Failed(ArgumentError("URL is empty.", "url"));
-    if (const auto refusal = HttpClient::Refusal(url)) return TextTask::Failed(std::runtime_error(refusal->error));
+    if (const auto refusal = Client::Refusal(url)) return TextTask::Failed(std::runtime_error(refusal->error));
     return TextTask::Run([url, timeout](const std::stop_token& stop) {
         return Get<TimeoutError>({.url = url, .timeoutSeconds = timeout}, stop).Text();
     });

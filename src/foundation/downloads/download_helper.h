@@ -10,10 +10,14 @@
 
 namespace zb {
 
+class HttpClient;
+
 /// Downloads over the process's one HTTP client. Every error, a bad argument included, comes through the
 /// task. A time-out is in seconds of real time and covers the whole body. Nothing is retried.
 class DownloadHelper {
 public:
+    using Client = HttpClient;
+
     static constexpr float DefaultTimeout = 30;
 
     /// A time-out fails the task with a TimeoutError. Any thread.

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "foundation/player_state/save_data.h"
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "foundation/utils/text_utils.h"
 
 namespace zb {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "gameplay/world/object_data.h"
 #include "platform/storage/resources.h"
 

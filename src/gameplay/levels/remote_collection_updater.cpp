@@ -4,10 +4,11 @@
 
 #include "foundation/downloads/zip_install_helper.h"
 #include "foundation/routines/routine_runner.h"
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "gameplay/levels/level_collection_helper.h"
 #include "platform/core/log.h"
 #include "services/net/file_store.h"
+#include "services/net/time_budget.h"
 
 namespace zb {
 namespace {

@@ -1,11 +1,11 @@
 #include "platform/stand_in/stand_in.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {
@@ -39,7 +39,7 @@ void StandIn::Record(std::string_view fileName, const nlohmann::ordered_json& li
         std::filesystem::rename(path, Path(path) += ".1", error);
 
     std::ofstream file(path, std::ios::app);
-    file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n' << std::flush;
+    file << WriteJson(line) + '\n' << std::flush;
     if (!file) Log::Warning("[Sandbox] Can't write {}", path.string());
 }
 

@@ -1,24 +1,21 @@
 #include "platform/storage/preferences.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Path File() { return Folders::Preferences() / "preferences.json"; }
 
 Json Load() {
     try {
-        Json stored = Json::parse(Files::ReadText(File()).value_or("{}"), nullptr, false);
-        if (stored.is_object()) return stored;
-        Log::Warning("[Preferences] {} is unreadable and is ignored.", File().string());
-    } catch (const std::system_error& error) {
-        Log::Warning("[Preferences] {}", error.what());
+        Json stored = ParseJson(Files::ReadText(File()).value_or("{}"));
+        ExpectJson(stored, Json::value_t::object);
+        return stored;
+    } catch (const std::exception& error) {
+        Log::Warning("[Preferences] {} is unreadable and is ignored: {}", File().string(), error.what());
     }
     return Json::object();
 }
@@ -30,7 +27,7 @@ Json& Values() {
 
 void Store() {
     try {
-        Files::Replace(File(), Values().dump(2, ' ', false, Json::error_handler_t::replace));
+        Files::Replace(File(), WriteJson(Values(), 2));
     } catch (const std::system_error& error) {
         Log::Warning("[Preferences] {}", error.what());
     }

@@ -1,15 +1,13 @@
 #include "platform/storage/settings.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/errors.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 [[noreturn]] void Refuse(std::string_view source, std::string_view reason) {
     constexpr int BadSettingsExitCode = 2;
@@ -26,9 +24,13 @@ std::string ReadSettingsFile(const Path& file) {
 }
 
 Json Parse(std::string_view text, std::string_view source) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) Refuse(source, "the settings are not a well-formed JSON object");
-    return json;
+    try {
+        Json json = ParseJson(text);
+        ExpectJson(json, Json::value_t::object);
+        return json;
+    } catch (const std::exception& error) {
+        Refuse(source, fmt::format("the settings are not a well-formed JSON object ({})", error.what()));
+    }
 }
 
 Json& Current() {

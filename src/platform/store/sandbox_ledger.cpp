@@ -1,19 +1,16 @@
 #include "platform/store/sandbox_ledger.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 Path LedgerPath() { return Folders::StandInState() / "store.json"; }
 
 std::vector<SandboxLedger::Entry> Parse(const std::string& text) {
-    const Json ledger = Json::parse(text);
+    const Json ledger = ParseJson(text);
     std::vector<SandboxLedger::Entry> entries;
     for (const Json& saved : ledger.at("orders")) {
         SandboxLedger::Entry& entry = entries.emplace_back();
@@ -30,15 +27,16 @@ void Write(const std::vector<SandboxLedger::Entry>& entries) {
         orders.push_back({{"transactionId", order.transactionId},
                           {"productIds", order.productIds},
                           {"confirmed", isConfirmed}});
-    Files::Replace(LedgerPath(), Json{{"orders", orders}}.dump(2) + "\n");
+    Files::Replace(LedgerPath(), WriteJson({{"orders", orders}}, 2) + "\n");
 }
 
 }  // namespace
 
 std::vector<SandboxLedger::Entry> SandboxLedger::Read() {
+    const auto text = Files::ReadText(LedgerPath());
     try {
-        if (const auto text = Files::ReadText(LedgerPath())) return Parse(*text);
-    } catch (const Json::exception&) {
+        if (text) return Parse(*text);
+    } catch (const std::exception&) {
         Log::Warning("[SandboxStore] The orders are unreadable; they are kept as {}.",
                      Files::MoveAside(LedgerPath()).string());
     }

@@ -1,6 +1,6 @@
 #include "services/analytics/analytics_offline_store.h"
 
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
 

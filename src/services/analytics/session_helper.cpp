@@ -5,6 +5,7 @@
 #include "foundation/registry/kept_object.h"
 #include "foundation/time/time_util.h"
 #include "foundation/utils/common_utils.h"
+#include "foundation/utils/saturate.h"
 #include "platform/core/clock.h"
 #include "platform/core/frame_time.h"
 #include "platform/device/device.h"
@@ -36,7 +37,7 @@ void SessionHelper::StartNewSession() {
     _paused = false;
     _isActiveTimeCounting = true;
     _lastFocusOutUnixSec = 0;
-    SaveData::SetSessionId(SaveData::SessionId() + 1);
+    SaveData::SetSessionId(SaturatingAdd(SaveData::SessionId(), 1));
     if (SaveData::SessionId() == 1) SendFirstSessionEvent();
     AnalyticsManager::LogEvent(AnalyticsEvents::SessionStart);
     CheckForRetention();

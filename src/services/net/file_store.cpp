@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "foundation/downloads/download_helper.h"
-#include "platform/core/frame_time.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/settings.h"
 
@@ -26,9 +25,5 @@ Routine FileStore::FetchText(std::string url, float timeoutSeconds, std::functio
     else
         onError(download.Error());
 }
-
-TimeBudget::TimeBudget(float seconds) : _seconds(seconds), _startedAt(Time::RealSinceStart()) {}
-
-double TimeBudget::Spent() const { return Time::RealSinceStart() - _startedAt; }
 
 }  // namespace zb

@@ -21,16 +21,4 @@ struct FileStore {
                              std::function<void(std::exception_ptr)> onError);
 };
 
-/// Real time that several downloads share.
-class TimeBudget {
-public:
-    explicit TimeBudget(float seconds);
-
-    double Spent() const;
-    float Remaining() const { return static_cast<float>(_seconds - Spent()); }
-
-private:
-    double _seconds, _startedAt;
-};
-
 }  // namespace zb

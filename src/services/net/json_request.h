@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "platform/net/http_client.h"
 
 // What the clients of our own JSON services have in common.

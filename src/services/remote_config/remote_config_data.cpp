@@ -1,6 +1,6 @@
 #include "services/remote_config/remote_config_data.h"
 
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {
@@ -74,7 +74,7 @@ struct Writer {
 static void ReadJson(const Json& json, ValueTable& table) {
     ExpectJson(json, Json::value_t::object);
     for (const auto& item : json.items())
-        ReadField(json, item.key().c_str(), table.entries.emplace_back(item.key(), std::nullopt).second);
+        ReadField(json, item.key(), table.entries.emplace_back(item.key(), std::nullopt).second);
 }
 
 static void ReadJson(const Json& json, DocumentRecord auto& record) {

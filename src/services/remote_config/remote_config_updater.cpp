@@ -1,11 +1,12 @@
 #include "services/remote_config/remote_config_updater.h"
 
 #include "foundation/downloads/download_helper.h"
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "foundation/utils/version_helper.h"
 #include "platform/core/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/net/file_store.h"
+#include "services/net/time_budget.h"
 #include "services/remote_config/remote_config_service.h"
 
 namespace zb {

@@ -1,7 +1,7 @@
 #include "services/store/granted_orders.h"
 
 #include "foundation/player_state/save_data.h"
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
 

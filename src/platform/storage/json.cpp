@@ -1,4 +1,4 @@
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 
 #include <fmt/core.h>
 
@@ -46,8 +46,8 @@ void ReadJson(const Json& json, int& value) { value = ReadInteger<int>(json); }
 void ReadJson(const Json& json, std::int64_t& value) { value = ReadInteger<std::int64_t>(json); }
 
 void ReadJson(const Json& json, float& value) {
-    if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max())
-        Reject(json, "a 32-bit float");
+    // By what it rounds to: the shortest form of the largest float lies just beyond it.
+    if (!json.is_number() || !std::isfinite(json.get<float>())) Reject(json, "a 32-bit float");
     value = json.get<float>();
 }
 

@@ -39,14 +39,14 @@ void ReadJson(const Json& json, std::vector<T>& values) {
 }
 
 template <class T>
-void ReadField(const Json& object, const char* key, T& field) {
+void ReadField(const Json& object, const std::string& key, T& field) {
     ExpectJson(object, Json::value_t::object);
     const auto found = object.find(key);
     if (found == object.end() || found->is_null()) return;
     try {
         ReadJson(*found, field);
     } catch (const std::invalid_argument& error) {
-        throw std::invalid_argument(std::string(key) + ": " + error.what());
+        throw std::invalid_argument(key + ": " + error.what());
     }
 }
 
