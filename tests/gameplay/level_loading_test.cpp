@@ -53,6 +53,11 @@ TEST_F(LevelLoading, ABrokenDownloadIsNamedAndGivesWayToTheBuiltInLevel) {
         {with("/stages/0/tables/0/dirH", 2), "\"dirH\" 2 is out of range"},
         {with("/difficulty", 3), "\"difficulty\" 3 is out of range"},
         {with("/moveCount", 0), "no moves"},
+        {with("/stages/0/tables/0/dim/y", 1e9), "1000000000 is out of range"},
+        {with("/stages/0/tables/0/scl/x", 1e-30), "no \"scl\""},
+        {with("/stages/0/tables/0/pos/y", -50), "outside the field"},
+        {with("/stages/0/blockers/0/posHalfCycleDuration", 1e-44), "too short"},
+        {with("/stages/0/objects", std::vector(3000, Piece(JamJarBlue))), "more than 1000"},
     };
     for (const auto& [text, reason] : cases) {
         Download("Level3.txt", text);
@@ -65,7 +70,8 @@ TEST_F(LevelLoading, ABrokenDownloadIsNamedAndGivesWayToTheBuiltInLevel) {
 TEST_F(LevelLoading, ProgressPastTheEndGoesRoundTheLoopList) {
     const auto numbers = [] {
         std::vector<int> all;
-        for (int progress = 50; progress <= 54; ++progress) all.push_back(LevelLoader::GetLevelNumber(progress));
+        for (int progress = 50; progress <= 54; ++progress)
+            all.push_back(LevelLoader::GetLevelNumber(progress));
         return all;
     };
     Download("metadata.json", R"({"version": 0, "levelCount": 50, "loopList": [31, 35, 40]})");

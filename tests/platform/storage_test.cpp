@@ -64,7 +64,7 @@ TEST(Storage, AFileNestedDeepEnoughToOverflowTheStackIsUnreadable) {
     const TemporaryFolders folders;
     const CapturedLog log;
     constexpr std::size_t Depth = 500'000;
-    const std::string deep = R"({"a":)" + std::string(Depth, '[') + std::string(Depth, ']') + R"(,"b":1})";
+    const std::string deep = R"({"\"":)" + std::string(Depth, '[') + std::string(Depth, ']') + R"(,"b":1})";
     Files::Replace(Folders::Preferences() / "preferences.json", deep);
     Files::Replace(Folders::StandInState() / "store.json", deep);
     EXPECT_FALSE(Preferences::HasKey("b"));

@@ -1,5 +1,5 @@
-#include "services/ab_testing/controlled_key_helper.h"
 #include "services/ab_testing/ab_helper.h"
+#include "services/ab_testing/controlled_key_helper.h"
 #include "services/remote_config/override_rule_resolver.h"
 #include "services/services_test.h"
 
@@ -22,7 +22,8 @@ TEST_F(RemoteConfig, TheCacheWinsUnlessItIsOlderOrUnusable) {
         {R"({"version": 99)", ConfigSource::Bundled, 1},
         {R"({"version": 4294967395})", ConfigSource::Bundled, 1},
         {R"({"version": 99, "overrides": [{"countries": "TR"}]})", ConfigSource::Bundled, 1},
-        {R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "version": 99})", ConfigSource::Bundled, 1},
+        {R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "version": 99})",
+         ConfigSource::Bundled, 1},
     };
     int errors = 0;
     for (const auto& test : cases) {
@@ -30,7 +31,8 @@ TEST_F(RemoteConfig, TheCacheWinsUnlessItIsOlderOrUnusable) {
         Files::Replace(Folders::PersistentData() / "config_v1" / "config.json", test.cache);
         RemoteConfigService::InitializeLocal();
         EXPECT_EQ(RemoteConfigService::ActiveSource(), test.source);
-        EXPECT_EQ(log.Count(LogLevel::Error, "[RemoteConfig] Failed to deserialize config: "), errors += test.errors);
+        EXPECT_EQ(log.Count(LogLevel::Error, "[RemoteConfig] Failed to deserialize config: "),
+                  errors += test.errors);
     }
 
     remove(RemoteConfigService::GetCachePath());
@@ -40,7 +42,7 @@ TEST_F(RemoteConfig, TheCacheWinsUnlessItIsOlderOrUnusable) {
 }
 
 TEST_F(RemoteConfig, TheCacheKeepsEveryFieldOfADocument) {
-    const char* document = R"({"version": 3, "defaults": {"z": "1", "a": null},
+    const char* document = R"({"version": 3, "defaults": {"z": "1", "a": null, "nul\u0000": "2"},
         "overrides": [null, {"countries": ["TR"], "segments": ["all"], "values": {"k": "v"}}],
         "experiments": [{"name": "x", "controlledKeys": ["k"], "participationPercentage": 0.3,
             "variants": [{"variantId": 2, "ratio": 1.5, "values": {}}],
@@ -57,10 +59,11 @@ TEST(OverrideRules, TheMostSpecificRuleWinsAndThenTheFirst) {
         {"segments": ["iapuser"], "values": {"k": "segment"}},
         {"countries": ["DE"], "segments": ["IAPUser", "AdUser"], "values": {"k": "both"}},
         {"countries": ["TR"], "segments": ["Default"], "values": {"other": "x"}},
-        {"countries": ["", null], "values": {"k": "nobody"}}]})")->Overrides;
+        {"countries": ["", null], "values": {"k": "nobody"}}]})")
+                           ->Overrides;
     using enum UserSegment;
     const std::tuple<const char*, UserSegment, const char*> cases[] = {
-        {"", Default, "anybody"}, {"TR", Default, "country"}, {"TR", IAPUser, "country"},
+        {"", Default, "anybody"},   {"TR", Default, "country"}, {"TR", IAPUser, "country"},
         {"FR", IAPUser, "segment"}, {"DE", IAPUser, "both"},
     };
     for (const auto& [country, segment, value] : cases)
@@ -84,7 +87,8 @@ TEST_F(RemoteConfig, AKeyComesFromTheVariantThenTheRuleThenTheDefaults) {
     EXPECT_EQ(frequency(), 90);
     ABHelper::EvaluateEligibleABs();
     EXPECT_EQ(frequency(), 60);
-    EXPECT_TRUE(ControlledKeyHelper::GetBool(ControlledKeys::BundlesEnabled)) << "a null passes to the next source";
+    EXPECT_TRUE(ControlledKeyHelper::GetBool(ControlledKeys::BundlesEnabled))
+        << "a null passes to the next source";
     EXPECT_TRUE(ControlledKeyHelper::GetBool(ControlledKeys::InterEnabled)) << "an empty text hides it";
 }
 
@@ -95,11 +99,14 @@ TEST_F(RemoteConfig, AMalformedValueGivesTheBuiltInDefaultWithAWarning) {
     EXPECT_EQ(ControlledKeyHelper::TryParseInt("  ", 3, "k"), 3);
     EXPECT_EQ(log.Count(LogLevel::Warning, "[ControlledKeys]"), 0);
 
-    for (const char* raw : {"1,5", "nan", "1e99", "+-1"}) EXPECT_EQ(ControlledKeyHelper::TryParseFloat(raw, 120, "k"), 120);
+    for (const char* raw : {"1,5", "nan", "1e99", "+-1"})
+        EXPECT_EQ(ControlledKeyHelper::TryParseFloat(raw, 120, "k"), 120);
     EXPECT_EQ(ControlledKeyHelper::TryParseInt("1.0", 3, "k"), 3);
     EXPECT_TRUE(ControlledKeyHelper::TryParseBool("yes", true, "k"));
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "[ControlledKeys] Failed to parse float for 'k': '1,5'. Using default 120."));
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "[ControlledKeys] Failed to parse bool for 'k': 'yes'. Using default True."));
+    EXPECT_TRUE(log.Has(LogLevel::Warning,
+                        "[ControlledKeys] Failed to parse float for 'k': '1,5'. Using default 120."));
+    EXPECT_TRUE(log.Has(LogLevel::Warning,
+                        "[ControlledKeys] Failed to parse bool for 'k': 'yes'. Using default True."));
 }
 
 }  // namespace

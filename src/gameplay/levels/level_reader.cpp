@@ -4,24 +4,30 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
+#include <map>
 
-#include "platform/storage/json.h"
+#include "foundation/values/custom_type_extensions.h"
 #include "gameplay/world/object_data.h"
+#include "platform/storage/json.h"
 #include "platform/storage/resources.h"
 
 namespace zb {
 namespace {
 
+// Far beyond any design. Past these the game runs out of memory or time, or the physics out of precision.
+/// Also bounds speeds and scales.
+constexpr float MaxLength = 100;
+constexpr float MaxDegrees = 36000;
+constexpr float MaxSeconds = 1e6f;
+/// For scales and durations, which are divided by.
+constexpr float MinDivisor = 0.001f;
+constexpr std::size_t MaxRecords = 1000;
+/// An object that starts outside would miss the ground and fall for ever.
+constexpr Vec3 FieldMin(-200, -10, -200), FieldMax(200, 200, 200);
+
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> reason, Args&&... args) {
     throw std::invalid_argument(fmt::format(reason, std::forward<Args>(args)...));
-}
-
-float ToFloat(const Json& value, const char* key) {
-    if (!value.is_number() || !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max()))
-        Refuse("\"{}\" is not a finite number", key);
-    return value.get<float>();
 }
 
 int ToInt(const Json& value, const char* key) {
@@ -41,9 +47,15 @@ public:
     const Json& Keys() const { return _json; }
 
     int Int(const char* key) const { return Has(key) ? ToInt(_json[key], key) : 0; }
-    float Float(const char* key, float absent = 0) const {
-        return Has(key) ? ToFloat(_json[key], key) : absent;
+    float Float(const char* key, float absent = 0, float limit = MaxLength) const {
+        if (!Has(key)) return absent;
+        if (!_json[key].is_number() || !std::isfinite(_json[key].get<float>()))
+            Refuse("\"{}\" is not a finite number", key);
+        const float value = _json[key].get<float>();
+        if (std::abs(value) > limit) Refuse("\"{}\" {} is out of range", key, value);
+        return value;
     }
+    float Degrees(const char* key) const { return Float(key, 0, MaxDegrees); }
     bool Flag(const char* key) const {
         if (Has(key) && !_json[key].is_boolean()) Refuse("\"{}\" is not true or false", key);
         return _json.value(key, false);
@@ -77,6 +89,7 @@ public:
     }
     template <class T>
     std::vector<T> Records(const char* key, T (*read)(const Record&)) const {
+        if (List(key).size() > MaxRecords) Refuse("there are more than {} \"{}\"", MaxRecords, key);
         std::vector<T> records;
         for (const Json& item : List(key)) records.push_back(read(Record(item, key)));
         return records;
@@ -107,7 +120,7 @@ LevelObjectData ReadObject(const Record& record) {
     if (!Resources::Load<ObjectData>(ObjectData::ResourceName).Get(object.type, object.size))
         Refuse("there is no object of type {} and size ({}, {}, {})", record.Int("type"), object.size.x,
                object.size.y, object.size.z);
-    if (object.type == ObjectType::Disc && record.Float("diameter", 1) <= 0)
+    if (object.type == ObjectType::Disc && record.Float("diameter", 1) < MinDivisor)
         Refuse("a disc's \"diameter\" is not above 0");
     return object;
 }
@@ -120,7 +133,7 @@ LevelTableData ReadTable(const Record& record) {
         .scl = record.Triplet("scl"),
         .dim = record.Triplet("dim"),
         .doRot = record.Flag("doRot"),
-        .rotSpd = record.Float("rotSpd"),
+        .rotSpd = record.Degrees("rotSpd"),
         .movH = record.Flag("movH"),
         .movHMin = record.Float("movHMin"),
         .movHMax = record.Float("movHMax"),
@@ -132,21 +145,32 @@ LevelTableData ReadTable(const Record& record) {
         .dirV = record.Choice("dirV", VerticalDirection::Down),
         .movSpdV = record.Float("movSpdV"),
     };
-    if (table.scl.GetVolume() == 0) Refuse("table {} has no \"scl\"", table.id);
+    if (glm::any(glm::lessThan(glm::abs(ToVector3(table.scl)), Vec3(MinDivisor))))
+        Refuse("table {} has no \"scl\"", table.id);
     return table;
 }
 
 LevelBlockerData ReadBlocker(const Record& record) {
-    return {
+    const LevelBlockerData blocker{
         .width = record.Float("width", 1),
         .initZ = record.Float("initZ"),
         .startNormalized = record.Float("startNormalized"),
         .minPos = record.Tuple("minPos"),
         .maxPos = record.Tuple("maxPos"),
-        .posHalfCycleDuration = record.Float("posHalfCycleDuration"),
-        .initRotEuler = record.Float("initRotEuler"),
-        .rotInSecEuler = record.Float("rotInSecEuler"),
+        .posHalfCycleDuration = record.Float("posHalfCycleDuration", 0, MaxSeconds),
+        .initRotEuler = record.Degrees("initRotEuler"),
+        .rotInSecEuler = record.Degrees("rotInSecEuler"),
     };
+    if (blocker.posHalfCycleDuration > 0 && blocker.posHalfCycleDuration < MinDivisor)
+        Refuse("a blocker's \"posHalfCycleDuration\" is too short");
+    return blocker;
+}
+
+void CheckPlace(const LevelObjectData& object, const LevelTableData& table) {
+    const Vec3 place =
+        ToVector3(table.pos) + ToQuaternion(table.rot) * (ToVector3(table.scl) * ToVector3(object.pos));
+    if (glm::clamp(place, FieldMin, FieldMax) != place)
+        Refuse("an object starts outside the field, at ({}, {}, {})", place.x, place.y, place.z);
 }
 
 LevelStageData ReadStage(const Record& record) {
@@ -154,11 +178,13 @@ LevelStageData ReadStage(const Record& record) {
                          record.Records("blockers", ReadBlocker)};
     if (stage.objects.empty()) Refuse("a stage has no objects");
 
-    std::set<int> tableIds;
+    std::map<int, const LevelTableData*> tables;
     for (const auto& table : stage.tables)
-        if (!tableIds.insert(table.id).second) Refuse("two tables have the id {}", table.id);
-    for (const auto& object : stage.objects)
-        if (!tableIds.contains(object.tableId)) Refuse("there is no table with the id {}", object.tableId);
+        if (!tables.emplace(table.id, &table).second) Refuse("two tables have the id {}", table.id);
+    for (const auto& object : stage.objects) {
+        if (!tables.contains(object.tableId)) Refuse("there is no table with the id {}", object.tableId);
+        CheckPlace(object, *tables[object.tableId]);
+    }
     return stage;
 }
 

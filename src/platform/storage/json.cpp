@@ -30,6 +30,23 @@ Integer ReadInteger(const Json& json) {
     Reject(json, fmt::format("a {}-bit integer", 8 * sizeof(Integer)));
 }
 
+/// Copying a value recurses, so a deep enough one would overflow the stack. The parser's callback could tell
+/// the depth too, but it makes a long list of records take quadratic time.
+void RefuseDeepNesting(std::string_view text) {
+    constexpr int MaxDepth = 64;
+    std::ptrdiff_t depth = 0;
+    bool inString = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char c = text[index];
+        if (c == '\\') ++index;
+        if (c == '"') inString = !inString;
+        if (inString) continue;
+        if (c == '[' || c == '{') ++depth;
+        if (c == ']' || c == '}') --depth;
+        if (depth > MaxDepth) throw std::invalid_argument("the document is nested too deeply");
+    }
+}
+
 }  // namespace
 
 void ExpectJson(const Json& json, Json::value_t type) {
@@ -57,12 +74,8 @@ void ReadJson(const Json& json, std::string& value) {
 }
 
 Json ParseJson(std::string_view text) {
-    // Copying a value recurses, so a deep enough one would overflow the stack.
-    constexpr int MaxDepth = 64;
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > MaxDepth) throw std::invalid_argument("the document is nested too deeply");
-        return true;
-    });
+    RefuseDeepNesting(text);
+    return Json::parse(text);
 }
 
 std::string WriteJson(const Json& json, int indent) {
