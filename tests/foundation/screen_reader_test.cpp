@@ -25,6 +25,13 @@ TEST_F(ScreenReader, ReadsOnlyWhatCanBeSeenFromBackToFront) {
     text(back, "above the screen", kit::Top(-100));
 
     EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("back", "front"));
+
+    auto& covers = Canvas::Create("Covers", 1);
+    kit::Tint(covers, kit::Night.WithAlpha(0.9f));
+    kit::Panel(covers, "", {600, 600}, kit::Hue::Blue, kit::At(300, 0));
+    EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("back", "front")) << "dimmed, and half covered";
+    kit::Backdrop(covers, "screens/loading");
+    EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("front"));
 }
 
 TEST_F(ScreenReader, ScrollsToAButtonButRefusesOneThatIsCoveredOrMissing) {

@@ -60,8 +60,10 @@ TEST_F(Tutorials, TheIntroFiresOnlyForAPressAndReleaseInItsHoleThenShowsTheBalls
         sim.Press(press);
         sim.Release(release);
     }
+    for (const Vec2 justOutside : {Vec2(0.07f, 0), Vec2(0, 0.07f), Vec2(-0.05f, 0.05f)})
+        sim.Tap(IntroHole + justOutside * Screen::Size);
     EXPECT_EQ(Game().GetRemainingMoves(), moves);
-    sim.Tap(IntroHole);
+    sim.Tap(IntroHole + Vec2(0.06f, 0) * Screen::Size);
     sim.Tap(IntroHole);
     EXPECT_EQ(Game().GetRemainingMoves(), moves - 1);
 
@@ -116,6 +118,7 @@ TEST_F(Tutorials, EachOfTheElevenCardsShowsOnceOverTheShippedLevelsAndOutlastsAH
         ASSERT_TRUE(sim.RunUntil(IsTeaching));
         WaitAndTap(0.8);
         ASSERT_TRUE(Shows("New item!"));
+        EXPECT_FALSE(Shows("Balls left"));
         titles.push_back(
             dynamic_cast<TutorialCard&>(*Manager().tutorials[index]).titleEffects->Get<Label>().Text());
         EXPECT_THAT(playtest::VisibleTexts(), testing::Each(testing::Not(testing::HasSubstr("\\n"))));

@@ -1,9 +1,5 @@
 #include "game_loop_fixture.h"
 
-#include <nlohmann/json.hpp>
-
-#include <sstream>
-
 #include "app/launch.h"
 #include "foundation/scene_flow/scene_handler.h"
 #include "meta/popups/popup_controller.h"
@@ -11,6 +7,7 @@
 #include "platform/storage/settings.h"
 #include "playtest/script.h"
 #include "services/remote_config/remote_config_service.h"
+#include "support/recorded.h"
 
 namespace zb {
 
@@ -87,11 +84,6 @@ void GameLoopTest::Hammer(std::string_view labelOrName) {
 
 GameLoopTest::Popups GameLoopTest::OpenPopups() { return ServiceLocator::Get<PopupController>().OpenTypes(); }
 
-int GameLoopTest::EventCount(const std::string& name) {
-    std::istringstream lines(Files::Read(Folders::StandInState() / "analytics.jsonl").value_or(""));
-    int count = 0;
-    for (std::string line; std::getline(lines, line);) count += nlohmann::json::parse(line).at("name") == name;
-    return count;
-}
+int GameLoopTest::EventCount(const std::string& name) { return static_cast<int>(Sent(name).size()); }
 
 }  // namespace zb

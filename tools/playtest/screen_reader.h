@@ -10,7 +10,8 @@
 /// The interface as a player finds it: by what can be read and what a finger would reach.
 namespace zb::playtest {
 
-/// The text of every label that is showing, from back to front.
+/// The text of every label that can be seen, from back to front: not of one that is shrunk or faded away, off
+/// the screen, or wholly behind something opaque. A row that is only scrolled out of its list does count.
 std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view text);
 

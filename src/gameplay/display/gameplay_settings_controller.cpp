@@ -1,9 +1,8 @@
 #include "gameplay/display/gameplay_settings_controller.h"
 
 #include "foundation/buttons/on_off_button.h"
-#include "foundation/haptics/haptic_manager.h"
+#include "foundation/buttons/setting_switches.h"
 #include "foundation/player_state/save_data.h"
-#include "foundation/sound/audio_helper.h"
 #include "gameplay/game_controller.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/ui/image.h"
@@ -68,27 +67,10 @@ void GameplaySettingsController::OnExitClicked() {
                                                 {{"streakCount", game.GetActiveStreakCount()}});
 }
 
-void GameplaySettingsController::OnMusicButtonClicked() {
-    const bool on = !SaveData::MusicOn();
-    SaveData::SetMusicOn(on);
-    auto& audio = ServiceLocator::Get<AudioHelper>();
-    on ? audio.PlayMusicForCurrentScene() : audio.StopMusic();
-    musicButton->SetState(on);
-}
+void GameplaySettingsController::OnMusicButtonClicked() { musicButton->SetState(ToggleMusic()); }
 
-void GameplaySettingsController::OnSfxButtonClicked() {
-    const bool on = !SaveData::SfxOn();
-    SaveData::SetSfxOn(on);
-    auto& audio = ServiceLocator::Get<AudioHelper>();
-    on ? audio.EnableSfx() : audio.DisableSfx();
-    sfxButton->SetState(on);
-}
+void GameplaySettingsController::OnSfxButtonClicked() { sfxButton->SetState(ToggleSfx()); }
 
-void GameplaySettingsController::OnHapticButtonClicked() {
-    const bool on = !SaveData::HapticOn();
-    on ? HapticManager::Enable() : HapticManager::Disable();
-    SaveData::SetHapticOn(on);
-    hapticButton->SetState(on);
-}
+void GameplaySettingsController::OnHapticButtonClicked() { hapticButton->SetState(ToggleHaptics()); }
 
 }  // namespace zb

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/buttons/on_off_button.h"
-#include "foundation/haptics/haptic_manager.h"
+#include "foundation/buttons/setting_switches.h"
 #include "foundation/player_state/save_data.h"
 #include "foundation/sound/audio_helper.h"
 #include "foundation/utils/user_helper.h"
@@ -51,28 +51,11 @@ void SettingsPage::Prepare() {
     debugButton->Bind(*this, &SettingsPage::OnDebugTap);
 }
 
-void SettingsPage::OnMusicButtonClicked() {
-    const bool on = !SaveData::MusicOn();
-    SaveData::SetMusicOn(on);
-    auto& audio = ServiceLocator::Get<AudioHelper>();
-    on ? audio.PlayMusicForCurrentScene() : audio.StopMusic();
-    musicButton->SetState(on);
-}
+void SettingsPage::OnMusicButtonClicked() { musicButton->SetState(ToggleMusic()); }
 
-void SettingsPage::OnSfxButtonClicked() {
-    const bool on = !SaveData::SfxOn();
-    SaveData::SetSfxOn(on);
-    auto& audio = ServiceLocator::Get<AudioHelper>();
-    on ? audio.EnableSfx() : audio.DisableSfx();
-    sfxButton->SetState(on);
-}
+void SettingsPage::OnSfxButtonClicked() { sfxButton->SetState(ToggleSfx()); }
 
-void SettingsPage::OnHapticButtonClicked() {
-    const bool on = !SaveData::HapticOn();
-    on ? HapticManager::Enable() : HapticManager::Disable();
-    SaveData::SetHapticOn(on);
-    hapticButton->SetState(on);
-}
+void SettingsPage::OnHapticButtonClicked() { hapticButton->SetState(ToggleHaptics()); }
 
 void SettingsPage::OnSupportClicked() { OpenMail(ContactMail(), ContactSubject(), ""); }
 

@@ -48,6 +48,7 @@ TutorialIntro& BuildIntro(kit::Node screen) {
     intro.tapPanel = Message(intro, "Tap to fire the cannon!\nKnock everything down.", TutorialIntro::TapHole,
                              kit::Tail::Down)
                          .Object();
+    FitToScreenDuring(*intro.tapPanel, *intro.tint);
     intro.hand = PointingHand(intro, TutorialIntro::TapHole);
     intro.ballCountPanel = MessageToTapAway(intro, "Clear the table before\nyou run out of balls!",
                                             TutorialIntro::BallCountHole);

@@ -9,6 +9,19 @@ namespace {
 
 constexpr float Side = Screen::Height;
 
+class TintFitter final : public Component {
+public:
+    explicit TintFitter(RectTransform& tint) : _tint(tint) {}
+
+private:
+    void OnEnable() override { _tint->SetSizeDelta(Screen::Size); }
+    void OnDisable() override {
+        if (_tint) _tint->SetSizeDelta(Vec2(Side));
+    }
+
+    Handle<RectTransform> _tint;
+};
+
 }  // namespace
 
 kit::Place PlaceOf(const TutorialBase::Hole& hole, Vec2 offset) {
@@ -27,6 +40,10 @@ void BuildTint(TutorialTintBase& tint, std::string shader) {
     tint.tintButton = image.Object().Add<VuskButton>();
     tint.tintButton->hapticTypeOnClick = HapticType::None;
     tint.tintButton->audioTypeOnClick = AudioType::None;
+}
+
+void FitToScreenDuring(SceneObject& step, const TutorialTintBase& tint) {
+    step.Add<TintFitter>(tint.tintImage->GetRect());
 }
 
 }  // namespace zb
