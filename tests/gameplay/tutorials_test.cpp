@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <sstream>
+
 #include "gameplay/display/ball_sign_controller.h"
 #include "gameplay/level_screen_test.h"
 #include "gameplay/levels/level_loader.h"
@@ -9,9 +12,12 @@
 #include "gameplay/tutorials/tutorial_manager.h"
 #include "gameplay/tutorials/tutorial_staged_level.h"
 #include "gameplay/tutorials/tutorial_tint.h"
+#include "gameplay/tutorials/tutorial_tint_variants.h"
 #include "platform/storage/resources.h"
 #include "platform/text/label.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "scenes/gameplay/tutorials/tint_layout.h"
 
 namespace zb {
 namespace {
@@ -60,7 +66,7 @@ TEST_F(Tutorials, TheIntroFiresOnlyForAPressAndReleaseInItsHoleThenShowsTheBalls
         sim.Press(press);
         sim.Release(release);
     }
-    for (const Vec2 justOutside : {Vec2(0.07f, 0), Vec2(0, 0.07f), Vec2(-0.05f, 0.05f)})
+    for (const Vec2& justOutside : {Vec2(0.07f, 0), Vec2(0, 0.07f), Vec2(-0.05f, 0.05f)})
         sim.Tap(IntroHole + justOutside * Screen::Size);
     EXPECT_EQ(Game().GetRemainingMoves(), moves);
     sim.Tap(IntroHole + Vec2(0.06f, 0) * Screen::Size);
@@ -155,6 +161,36 @@ TEST_F(Tutorials, AHoleOpensEvenlyFromNothing) {
     sim.RunSeconds(0.5);
     EXPECT_NEAR(Property(intro, "_HoleInnerWidth"), 0.1, 0.005);
     EXPECT_NEAR(Property(intro, "_HoleOuterWidth"), 0.2, 0.01);
+}
+
+TEST_F(Tutorials, TheOtherTwoTintsSetWhatTheirShadersRead) {
+    auto& screen = Canvas::Create("Tints", 0);
+    auto& twoHoles = AddTint<TutorialTintDoubleHole>(screen);
+    auto& rounded = AddTint<TutorialTintRect>(screen);
+    sim.RunFrames();
+    twoHoles.SetHoleA(1, 2, 3, 4, 0);
+    twoHoles.SetHoleB(5, 6, 7, 8, 0.25f);
+    rounded.Set(1, 2, 3, 4, 5, 6, 7, 0.25f);
+    sim.RunSeconds(0.5);
+
+    // In the order in which the shader declares them.
+    const auto uniformsOf = [](const TutorialTintBase& tint) {
+        const Material& material = *tint.tintImage->GetMaterial();
+        std::istringstream words(Resources::Require("shaders/" + material.Shader() + ".frag"));
+        std::vector<float> values;
+        for (std::string word, type, name; words >> word;)
+            if (word == "uniform" && words >> type >> name)
+                values.push_back(material.GetFloat(name.substr(0, name.find(';'))));
+        return values;
+    };
+    EXPECT_THAT(uniformsOf(twoHoles), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(uniformsOf(rounded), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    constexpr float Endless = std::numeric_limits<float>::max();
+    twoHoles.DisableHoleB();
+    rounded.BecomeTransparentInstant();
+    EXPECT_THAT(uniformsOf(twoHoles), testing::ElementsAre(1, 2, 3, 4, 5, 6, Endless, Endless));
+    EXPECT_THAT(uniformsOf(rounded), testing::ElementsAre(1, 2, Endless, Endless, Endless, Endless, 7));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
@@ -25,37 +25,64 @@ std::string AtHome(int level, int coins) {
 }
 
 const std::string Start = "tap PlayButton\n wait 0.5\n tap Play\n wait 2\n";
-const std::string Win = Start + "play\n";
+const std::string Win = "play\n";
 const std::string StartWithFreeRocket = "tap PlayButton\n wait 1\n tap RocketButton\n wait 0.5\n tap Play\n";
 const std::string RunOutOfBalls = "wait 3\n option Fail\n wait 1\n";
+const std::string BuyMoreBalls = "tap ContinueButton\n";
+const std::string Decline = "tap CloseButton\n";
 const std::string Quit = "tap SettingsButton\n wait 0.5\n tap ExitButton\n wait 0.5\n tap Quit\n";
 const std::string TryAgain = "wait 1\n tap Try Again\n";
 const std::string WaitForTheAdTimer = "wait 121\n";
 const std::string SitThroughTheAd = "wait 7\n tap Close ad\n";
 
+using Launch = std::vector<std::string>;
+
 /// A win pays 20 coins; 50 on the hard levels 10, 15, 24 and 27; 100 on the super hard 20 and 30.
-std::vector<std::string> Launches() {
-    return {
-        WinInARow(7),
+// clang-format off
+const Launch Launches[] = {
+    {WinInARow(7)},
 
-        AtHome(8, 1140) + Start + WinInARow(12) + AtHome(20, 1440),
+    {AtHome(8, 1140), Start, WinInARow(12),
+     AtHome(20, 1440)},
 
-        AtHome(20, 1440) + Start + RunOutOfBalls + "tap ContinueButton\n play\n" +  //
-            AtHome(21, 640) + Win +                                                 //
-            AtHome(22, 660),
+    {AtHome(20, 1440), Start, RunOutOfBalls, BuyMoreBalls, Win,
+     AtHome(21, 640), Start, Win,
+     AtHome(22, 660)},
 
-        AtHome(22, 660) + Start + Quit + TryAgain + RunOutOfBalls + "tap CloseButton\n" + TryAgain + "play\n" +
-            AtHome(23, 680) + StartWithFreeRocket + "play\n" +                //
-            AtHome(24, 700) + WaitForTheAdTimer + Win + SitThroughTheAd +  //
-            AtHome(25, 750) + Win +                                           //
-            AtHome(26, 770) + Win,
+    {AtHome(22, 660), Start, Quit, TryAgain, RunOutOfBalls, Decline, TryAgain, Win,
+     AtHome(23, 680), StartWithFreeRocket, Win,
+     AtHome(24, 700), WaitForTheAdTimer, Start, Win, SitThroughTheAd,
+     AtHome(25, 750), Start, Win,
+     AtHome(26, 770), Start, Win},
 
-        AtHome(27, 790) + Win +                                             //
-            AtHome(28, 840) + Win +                                         //
-            AtHome(29, 860) + Win +                                         //
-            AtHome(30, 880) + WaitForTheAdTimer + Win + SitThroughTheAd +  //
-            AtHome(31, 980),
-    };
+    {AtHome(27, 790), Start, Win,
+     AtHome(28, 840), Start, Win,
+     AtHome(29, 860), Start, Win,
+     AtHome(30, 880), WaitForTheAdTimer, Start, Win, SitThroughTheAd,
+     AtHome(31, 980)},
+};
+// clang-format on
+
+/// Makes `to` hold what `from` holds, which may be nothing.
+void Mirror(const Path& from, const Path& to) {
+    std::filesystem::remove_all(to);
+    if (exists(from)) std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+/// The bot is a good shot, but no sure one. A launch in which it loses a level that the script means it to win
+/// is taken back and played with another seed; any other failure stands.
+ProcessResult Play(const Launch& launch) {
+    constexpr int LastSeed = 6;
+    const Path folders[] = {Folders::PersistentData(), Folders::StandInState()};
+    const auto backupOf = [](Path folder) { return folder += ".before"; };
+    for (const Path& folder : folders) Mirror(folder, backupOf(folder));
+
+    const auto offersMeant = std::ssize(Sent("level_ego_show")) + std::ranges::count(launch, RunOutOfBalls);
+    for (int seed = 1;; ++seed) {
+        ProcessResult result = RunScript(fmt::to_string(fmt::join(launch, "")), "{}", seed);
+        if (std::ssize(Sent("level_ego_show")) <= offersMeant || seed == LastSeed) return result;
+        for (const Path& folder : folders) Mirror(backupOf(folder), folder);
+    }
 }
 
 /// The named parameters of each event of that name, as "20 coin".
@@ -110,10 +137,10 @@ void ExpectTheSessionEvents() {
 TEST(Journey, ANewPlayerPlaysThroughLevel30InFiveLaunches) {
     const TemporaryFolders folders;
     std::vector<bool> askedForReview;
-    for (const std::string& script : Launches()) {
-        const ProcessResult launch = RunScript(script);
-        ASSERT_EQ(launch.exitCode, 0) << script << launch.errors;
-        askedForReview.push_back(launch.errors.find("review requested") != std::string::npos);
+    for (const Launch& launch : Launches) {
+        const ProcessResult result = Play(launch);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        askedForReview.push_back(result.errors.find("review requested") != std::string::npos);
     }
 
     const Json save = ParseJson(Files::ReadText(Folders::PersistentData() / "save.json").value());

@@ -1,7 +1,3 @@
-#include <nlohmann/json.hpp>
-
-#include <sstream>
-
 #include "app/launch.h"
 #include "foundation/inventory/timed_inventory_helper.h"
 #include "game_loop_fixture.h"
@@ -12,6 +8,7 @@
 #include "platform/text/label.h"
 #include "platform/ui/rect_transform.h"
 #include "services/store/iap_manager.h"
+#include "support/recorded.h"
 
 namespace zb {
 namespace {
@@ -30,12 +27,8 @@ protected:
     void Dismiss() { Play("tap Continue\n wait 0.6"); }
 
     static std::string LastPurchaseSource() {
-        std::istringstream lines(Files::Read(Folders::StandInState() / "analytics.jsonl").value());
-        std::string source = "no purchase";
-        for (std::string line; std::getline(lines, line);)
-            if (const auto event = nlohmann::json::parse(line); event.at("name") == "purchase_start")
-                source = event.at("params").at("source");
-        return source;
+        const auto purchases = Sent("purchase_start");
+        return purchases.empty() ? "no purchase" : purchases.back().at("source").get<std::string>();
     }
 };
 

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "app/launch.h"
 #include "foundation/player_state/save_data.h"
 #include "platform/storage/json.h"

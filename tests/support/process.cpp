@@ -64,8 +64,8 @@ ProcessResult Process::Wait() {
     return {exitCode, Output(), Files::Read(_errorFile).value_or("")};
 }
 
-ProcessResult RunScript(const std::string& script, const std::string& settings) {
-    return Process({"playtest", "script", ScratchFileWith(script), "--settings", ScratchFileWith(settings)})
+ProcessResult RunScript(const std::string& script, const std::string& settings, int seed) {
+    return Process({"playtest", "script", ScratchFileWith(script), "--settings", ScratchFileWith(settings), "--seed", std::to_string(seed)})
         .Wait();
 }
 

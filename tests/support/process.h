@@ -36,6 +36,6 @@ private:
 };
 
 /// One whole launch of the game: `playtest script` with these lines and these settings (a JSON object).
-ProcessResult RunScript(const std::string& script, const std::string& settings = "{}");
+ProcessResult RunScript(const std::string& script, const std::string& settings = "{}", int seed = 1);
 
 }  // namespace zb

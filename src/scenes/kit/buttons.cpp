@@ -111,6 +111,14 @@ ButtonParts CloseButton(Node parent, Place place) {
     return PictureButton(parent, "CloseButton", "kit/close", {140, 150}, place);
 }
 
+VuskButton& SilentButton(Image& picture) {
+    picture.raycastTarget = true;
+    auto& button = picture.Object().Add<VuskButton>();
+    button.hapticTypeOnClick = HapticType::None;
+    button.audioTypeOnClick = AudioType::None;
+    return button;
+}
+
 ToggleParts RoundToggle(Node parent, std::string name, const std::string& icon, Place place, float size) {
     const auto parts = Pressable<OnOffButton>(parent, std::move(name), "", Vec2(size), place);
     auto& on = RoundFace(parts, icon, Hue::Green, size);

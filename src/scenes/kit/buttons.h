@@ -43,6 +43,9 @@ ButtonParts RoundButton(Node parent, std::string name, const std::string& icon, 
 /// The red cross, named "CloseButton"; by default on a panel's top right corner.
 ButtonParts CloseButton(Node parent, Place place = TopRight(24, 24));
 
+/// Makes a picture take taps, without a squash, a pulse or a sound.
+VuskButton& SilentButton(Image& picture);
+
 /// A round button that is green when on, and grey and struck through when off.
 ToggleParts RoundToggle(Node parent, std::string name, const std::string& icon, Place place = {},
                         float size = 160);

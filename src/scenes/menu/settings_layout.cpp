@@ -38,10 +38,7 @@ void BuildLinks(SettingsPage& page, kit::Node board) {
 void BuildSignature(SettingsPage& page) {
     auto& logo = kit::Picture(page, "screens/logo", {640, 230}, kit::Bottom(540));
     logo.Object().SetName("DebugButton");
-    logo.raycastTarget = true;
-    page.debugButton = logo.Object().Add<VuskButton>();
-    page.debugButton->hapticTypeOnClick = HapticType::None;
-    page.debugButton->audioTypeOnClick = AudioType::None;
+    page.debugButton = kit::SilentButton(logo);
     page.debugText = kit::Text(page, "", kit::Outlined(38), {1020, 60}, kit::Below(logo, 0));
 }
 

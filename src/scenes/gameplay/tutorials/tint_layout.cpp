@@ -1,8 +1,8 @@
 #include "scenes/gameplay/tutorials/tint_layout.h"
 
-#include "foundation/buttons/vusk_button.h"
 #include "platform/input/screen.h"
 #include "platform/ui/image.h"
+#include "scenes/kit/buttons.h"
 
 namespace zb {
 namespace {
@@ -33,13 +33,10 @@ float RadiusOf(const TutorialBase::Hole& hole) { return hole.innerWidth * Side; 
 void BuildTint(TutorialTintBase& tint, std::string shader) {
     auto& image = kit::Group(tint, "Tint", Vec2(Side)).Object().Add<Image>();
     image.SetMaterial(Material::Make(std::move(shader), render_queue::Transparent));
-    image.raycastTarget = true;
     tint.tintImage = image;
 
     // Most taps on a tint are ignored, so it doesn't answer like a button.
-    tint.tintButton = image.Object().Add<VuskButton>();
-    tint.tintButton->hapticTypeOnClick = HapticType::None;
-    tint.tintButton->audioTypeOnClick = AudioType::None;
+    tint.tintButton = kit::SilentButton(image);
 }
 
 void FitToScreenDuring(SceneObject& step, const TutorialTintBase& tint) {
