@@ -164,6 +164,7 @@ TEST_F(Tutorials, AHoleOpensEvenlyFromNothing) {
 }
 
 TEST_F(Tutorials, TheOtherTwoTintsSetWhatTheirShadersRead) {
+    Enter(2);
     auto& screen = Canvas::Create("Tints", 0);
     auto& twoHoles = AddTint<TutorialTintDoubleHole>(screen);
     auto& rounded = AddTint<TutorialTintRect>(screen);

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "foundation/utils/json.h"
+#include "platform/storage/json.h"
 #include "platform/storage/folders.h"
 
 namespace zb {
