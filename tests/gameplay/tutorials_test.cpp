@@ -165,10 +165,14 @@ TEST_F(Tutorials, AHoleOpensEvenlyFromNothing) {
 
 TEST_F(Tutorials, TheOtherTwoTintsSetWhatTheirShadersRead) {
     Enter(2);
-    auto& screen = Canvas::Create("Tints", 0);
-    auto& twoHoles = AddTint<TutorialTintDoubleHole>(screen);
-    auto& rounded = AddTint<TutorialTintRect>(screen);
-    sim.RunFrames();
+    {
+        const BuildScope building;
+        auto& screen = Canvas::Create("Tints", 0);
+        AddTint<TutorialTintDoubleHole>(screen);
+        AddTint<TutorialTintRect>(screen);
+    }
+    auto& twoHoles = Find<TutorialTintDoubleHole>();
+    auto& rounded = Find<TutorialTintRect>();
     twoHoles.SetHoleA(1, 2, 3, 4, 0);
     twoHoles.SetHoleB(5, 6, 7, 8, 0.25f);
     rounded.Set(1, 2, 3, 4, 5, 6, 7, 0.25f);
