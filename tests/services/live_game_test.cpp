@@ -41,7 +41,8 @@ protected:
 
 TEST_F(Launches, AFirstLaunchALossAndAWinAreReportedInOrder) {
     std::string misses;
-    for (int shot = 0; shot < 5; ++shot) misses += "tap 0.03 0.8\n wait 1\n";
+    // More taps than the level has balls: the rest fall on the popup's tint.
+    for (int shot = 0; shot < 12; ++shot) misses += "tap 0.03 0.8\n wait 1\n";
     Files::Replace(Folders::PersistentData() / "save.json",
                    R"({"tutorial_progress": {"tutorialIntroDone": true}})");
     Launch("wait 7\n" + misses + "wait 6\n tap CloseButton\n wait 2\n tap Try Again\n wait 5\n play");
