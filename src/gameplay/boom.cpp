@@ -10,7 +10,8 @@ std::vector<BoomPush> BoomThroughPile(const BaseObject& hitObject, const Vec3& o
     ContactNode* hitNode = hitObject.GetContactNode();
     ContactCluster pile;
     ContactQueue queue;
-    ContactGraph::CollectConnected(hitNode, pile, queue, ToMask(ContactNodeType::Object));
+    ContactGraph::CollectConnected(hitNode, pile, queue,
+                                   ContactNodeTypeExtensions::ToMask(ContactNodeType::Object));
 
     std::vector<BoomPush> pushes;
     for (const auto& node : pile) {

@@ -18,18 +18,13 @@
 #include "gameplay/streak_helper.h"
 #include "gameplay/world/base_object.h"
 #include "gameplay/world/contact_node.h"
+#include "gameplay/world/field.h"
 #include "gameplay/world/object_mass_maps.h"
 #include "gameplay/world/particle_controller.h"
 #include "gameplay/world/physics_warmup.h"
 #include "gameplay/world/table.h"
 
 namespace zb {
-namespace {
-
-constexpr float EndLineDistance = 40;
-constexpr float GroundHeight = -1;
-
-}  // namespace
 
 void GameController::OnFirstFrame() {
     _levelIndex = SaveData::Level();
@@ -102,8 +97,8 @@ void GameController::PositionBackGroundCollider() {
     float farthest = std::numeric_limits<float>::lowest();
     for (const auto& object : _currentStage.LiveObjects)
         farthest = std::max(farthest, object->Object().Position().z);
-    _tableEndLineZ = farthest + EndLineDistance;
-    ground->SetPosition({0, GroundHeight, _tableEndLineZ});
+    _tableEndLineZ = farthest + field::EndLineDistance;
+    ground->SetPosition({0, field::GroundHeight, _tableEndLineZ});
 }
 
 void GameController::OnStep() {

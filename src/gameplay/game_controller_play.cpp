@@ -124,7 +124,8 @@ void GameController::CheckForFail() {
     if (_gameplayLocked) return;
     if (_remainingMoves > 0) return _outOfMovesTime.reset();
     if (!_outOfMovesTime) _outOfMovesTime = Time::Now();
-    if (_endBlockerCount > 0) return;
+    // A cleared stage may be waiting for a popup to close, and is not lost however long that takes.
+    if (_endBlockerCount > 0 || _currentStage.LiveObjects.empty()) return;
     if (Time::Now() - *_outOfMovesTime >= OutOfMovesForceFailDelay || HasComeToRest()) Fail();
 }
 

@@ -90,9 +90,11 @@ TEST_F(LevelFlow, AnAttemptIsReportedFromItsStartThroughTheOfferToItsLoss) {
     EXPECT_EQ(SaveData::LifeCount(), 4);
 
     const std::string head = R"({"level_index":2,"real_level_index":77,"try_id":"*",)";
-    const std::string tail = R"("remaining_stage_count":2,"level_collection_name":"prod-14",)"
-                             R"("level_collection_version":1,"prelevel_boosters_used":"0","remaining_mass":6.0})";
-    EXPECT_EQ(Own(Events("level_start").at(0)), head + R"("remaining_obj_count":3,"remaining_moves":1,)" + tail);
+    const std::string tail =
+        R"("remaining_stage_count":2,"level_collection_name":"prod-14",)"
+        R"("level_collection_version":1,"prelevel_boosters_used":"0","remaining_mass":6.0})";
+    EXPECT_EQ(Own(Events("level_start").at(0)),
+              head + R"("remaining_obj_count":3,"remaining_moves":1,)" + tail);
     EXPECT_EQ(Own(Events("level_ego_show").at(1)),
               head + R"("duration_sec":"*","remaining_obj_count":3,"ego_index":2,)" + tail);
     ASSERT_EQ(Events("level_fail").size(), 1u);
@@ -115,6 +117,16 @@ TEST_F(LevelFlow, ObjectsThatNeverRestHoldTheLossOffForFifteenSeconds) {
         return Game().GetState() == AttemptState::OfferShown;
     });
     EXPECT_NEAR(frames * Simulation::FrameSeconds, 15, 0.1);
+}
+
+TEST_F(LevelFlow, AStageClearedBehindAPopupIsNotLostWhileThatStaysOpen) {
+    Start(Level({Stage({Piece(ObjectType::CanCylinder)})}, 1));
+    TapAt({0, 2.5f, 0});
+    auto& popups = ServiceLocator::Get<PopupController>();
+    popups.Open(PopupType::LevelExit, {{"streakCount", 0}});
+    sim.RunSeconds(GameController::OutOfMovesForceFailDelay + 1);
+    EXPECT_EQ(ObjectCount(), 0);
+    EXPECT_EQ(Game().GetState(), AttemptState::Playing);
 }
 
 TEST_F(LevelFlow, StagesFollowEachOtherOnOneBudget) {
@@ -163,7 +175,8 @@ TEST_F(LevelFlow, AStreakIsStakedOnEachAttempt) {
         bool enabled;
         int level, before, active, afterWin;
     };
-    for (const Case c : {Case{false, 60, 2, 0, 0}, {true, 49, 0, 0, 0}, {true, 50, 0, 0, 1}, {true, 60, 5, 3, 3}}) {
+    for (const Case c :
+         {Case{false, 60, 2, 0, 0}, {true, 49, 0, 0, 0}, {true, 50, 0, 0, 1}, {true, 60, 5, 3, 3}}) {
         Settings::Override(Json{{"streakEnabled", c.enabled}}.dump());
         SaveData::SetStreakCount(c.before);
         Start(Level({TwoCans()}), c.level);

@@ -27,9 +27,13 @@ protected:
     }
 
     static int DebrisCount() {
-        return static_cast<int>(std::ranges::count_if(Lifecycle::Roots(), [](const auto& root) { return root->template Find<ParticleObject>() != nullptr; }));
+        return static_cast<int>(std::ranges::count_if(Lifecycle::Roots(), [](const auto& root) {
+            return root->template Find<ParticleObject>() != nullptr;
+        }));
     }
-    static Result Hit(BaseObject& object, float speed) { return object.OnBallHit({.RelativeVelocity = {0, 0, speed}}); }
+    static Result Hit(BaseObject& object, float speed) {
+        return object.OnBallHit({.RelativeVelocity = {0, 0, speed}});
+    }
 };
 
 TEST_F(Objects, AJarBreaksAboveTheThresholdAndOnlyOnce) {
@@ -45,8 +49,9 @@ TEST_F(Objects, AJarBreaksAboveTheThresholdAndOnlyOnce) {
 }
 
 TEST_F(Objects, TntChainsAndTakesWhatIsWithinReachOnce) {
-    const auto all = Place({Piece(Tnt, -2), Piece(Tnt, -1), Piece(Tnt, 0), Piece(JamJarBlue, -1, 1), Piece(Wormhole, -3),
-                            Piece(StoneSquare, 1.75f), Piece(CanSquare, -2, 1), Piece(CanSquare, -2, 2), Piece(Tnt, 3)});
+    const auto all =
+        Place({Piece(Tnt, -2), Piece(Tnt, -1), Piece(Tnt, 0), Piece(JamJarBlue, -1, 1), Piece(Wormhole, -3),
+               Piece(StoneSquare, 1.75f), Piece(CanSquare, -2, 1), Piece(CanSquare, -2, 2), Piece(Tnt, 3)});
     Hit(*all[0], 1);
     Hit(*all[0], 1);
     EXPECT_THAT(Game().GetLiveObjects(), testing::ElementsAre(all[7], all[8], all[9]));
@@ -57,15 +62,23 @@ TEST_F(Objects, EveryKindLeavesPlayOnTheGroundHoweverItIsFlung) {
     const Vec3 throws[] = {{0, 3, 90}, {0, 3, -90}, {180, 60, 0}, {-150, 150, 0}, {0, 20, -4}, {0, -90, 0}};
     std::vector<Json> pieces;
     for (const auto& [category, types] : ObjectCategoryMap::Map())
-        for (const ObjectType type : types) pieces.push_back(Piece(type, 0, 2.0f * static_cast<float>(pieces.size())));
+        for (const ObjectType type : types)
+            pieces.push_back(Piece(type, 0, 2.0f * static_cast<float>(pieces.size())));
     for (const Vec3& velocity : throws) {
         const auto all = Place(pieces);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             all[i]->rb->SetPosition({4.0f * static_cast<float>(i) - 36, 5, -5});
             all[i]->rb->SetVelocity(velocity);
         }
-        EXPECT_TRUE(sim.RunUntil([] { return ObjectCount() == 1; }, 12)) << velocity.x << " " << velocity.y << " " << velocity.z;
+        EXPECT_TRUE(sim.RunUntil([] { return ObjectCount() == 1; }, 12))
+            << velocity.x << " " << velocity.y << " " << velocity.z;
     }
+}
+
+TEST_F(Objects, ThrownOverTheFieldsWallsTheyStillLeavePlay) {
+    Start(Level({TwoCans()}));
+    Game().GetLiveObjects()[0]->rb->SetVelocity({100, 400, 0});
+    EXPECT_TRUE(sim.RunUntil([] { return ObjectCount() == 1; }, 10));
 }
 
 TEST_F(Objects, AreDampenedOnceAndOnlyAlongZ) {
@@ -108,11 +121,12 @@ TEST_F(Objects, ADiscIsAsWideAndHeavyAsItsRecordSaysAndExportsIt) {
 }
 
 TEST_F(Objects, TheContactGraphFollowsWhatTouches) {
-    const auto all = Place({Piece(CanSquare), Piece(CanSquare, 0, 1), Piece(CanSquare, 0, 2), Piece(CanSquare, 3)});
+    const auto all =
+        Place({Piece(CanSquare), Piece(CanSquare, 0, 1), Piece(CanSquare, 0, 2), Piece(CanSquare, 3)});
     const auto connected = [](ContactNode* start, ContactNodeType type) {
         ContactCluster cluster;
         ContactQueue queue;
-        ContactGraph::CollectConnected(start, cluster, queue, ToMask(type));
+        ContactGraph::CollectConnected(start, cluster, queue, ContactNodeTypeExtensions::ToMask(type));
         return cluster.size();
     };
     const Table& table = *Game().GetTables()[0];

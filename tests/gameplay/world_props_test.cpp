@@ -17,7 +17,16 @@ protected:
     static Json Tower(const Json& motion) {
         Json table = TableTop(4, 2);
         table.update(motion);
-        return Stage({Piece(CanCylinder, -1.5f), Piece(JamJarRed, 1.5f), Piece(StoneSquare, -1.5f, 1), Piece(CanSquare, 1.5f, 1, 0, 3)}, table);
+        return Stage({Piece(CanCylinder, -1.5f), Piece(JamJarRed, 1.5f), Piece(StoneSquare, -1.5f, 1),
+                      Piece(CanSquare, 1.5f, 1, 0, 3)},
+                     table);
+    }
+
+    static Json Pyramid(const Json& motion) {
+        Json stage = Tower(motion);
+        stage["objects"] = {Piece(CanSquare, -0.5f), Piece(CanSquare, 0.5f), Piece(CanSquare, 0, 1),
+                            Piece(CanCone, 0, 2)};
+        return stage;
     }
 
     /// Watches the load stay at its place in the record, and gives the box within which the top moved.
@@ -30,12 +39,12 @@ protected:
             travel = {glm::min(travel.min, top.Position()), glm::max(travel.max, top.Position())};
             for (const auto& object : Game().GetLiveObjects()) {
                 const auto [x, y, z] = object->GetObjectData().pos;
-                slip = std::max(slip, glm::distance(object->rb->Position(), top.Position() + top.Rotation() * Vec3(x, y, z)));
+                slip = std::max(slip, glm::distance(object->rb->Position(),
+                                                    top.Position() + top.Rotation() * Vec3(x, y, z)));
             }
         }
         EXPECT_LT(slip, 0.03f);
         EXPECT_EQ(ObjectCount(), 4);
-        for (const auto& object : Game().GetLiveObjects()) EXPECT_FALSE(object->HasSignificantMovement());
         return travel;
     }
 
@@ -59,9 +68,32 @@ TEST_F(Tables, CarryTheirLoadBetweenTheirLimitsInTheFirstStageAndInALaterOne) {
             AwaitUnlock();
             const Bounds travel = Ride(8);
             EXPECT_LT(glm::distance(travel.min, limits.min) + glm::distance(travel.max, limits.max), 1e-4f);
+            for (const auto& object : Game().GetLiveObjects()) EXPECT_FALSE(object->HasSignificantMovement());
             if (stage == 1) Game().CompleteStage();
         }
     }
+}
+
+TEST_F(Tables, HoldTheirLoadWhenTiltedAndWhenTheyStartBeyondALimit) {
+    const Json tilt{{"rot", {{"z", 0.07}, {"w", 1}}}};
+    const std::pair<Json, Json> cases[] = {
+        {tilt, {{"doRot", false}}}, {tilt, turn}, {lift, {{"movVMin", 1}}}};
+    for (auto [motion, more] : cases) {
+        motion.update(more);
+        SCOPED_TRACE(motion.dump());
+        Start(Level({Pyramid(motion)}));
+        Ride(6);
+    }
+}
+
+TEST_F(Tables, StretchALyingPieceAlongItsLength) {
+    Json beam = Piece(BoxSquare, 0, -1, 0, 3), table = TableTop();
+    beam["rot"] = {{"z", 1}, {"w", 1}};
+    table["scl"]["x"] = 2;
+    Start(Level({Stage({beam}, table)}));
+    sim.RunSeconds(1);
+    const Bounds bounds = Game().GetLiveObjects()[0]->GetCollider()->WorldBounds();
+    EXPECT_LT(glm::distance(bounds.max - bounds.min, Vec3(6, 1, 1)), 0.02f);
 }
 
 TEST_F(Tables, SetOffAfterHalfASecondWithTheCartUnderThem) {
@@ -87,11 +119,18 @@ TEST_F(Tables, FitThemselvesToTheirObjects) {
 
 TEST_F(Blockers, SlideToAndFroSpinAndStandInTheWay) {
     Json stage = TwoCans();
-    stage["blockers"].push_back({{"width", 0.5}, {"initZ", -3}, {"startNormalized", 0.5}, {"minPos", {{"x", -2}, {"y", 6}}},
-                                 {"maxPos", {{"x", 2}, {"y", 6}}}, {"posHalfCycleDuration", -2}, {"rotInSecEuler", 90}});
+    stage["blockers"].push_back({{"width", 0.5},
+                                 {"initZ", -3},
+                                 {"startNormalized", 0.5},
+                                 {"minPos", {{"x", -2}, {"y", 6}}},
+                                 {"maxPos", {{"x", 2}, {"y", 6}}},
+                                 {"posHalfCycleDuration", -2},
+                                 {"rotInSecEuler", 90}});
     Start(Level({stage}));
     const Blocker& blocker = *Game().GetBlockers()[0];
-    const auto blocks = [](float x, float y) { return Physics::Raycast({{x, y, -9}, axis::Forward}, 7).has_value(); };
+    const auto blocks = [](float x, float y) {
+        return Physics::Raycast({{x, y, -9}, axis::Forward}, 7).has_value();
+    };
     EXPECT_TRUE(blocks(1.1f, 6));
     EXPECT_FALSE(blocks(1.3f, 6));
     EXPECT_EQ(blocker.GetDataForLevel().posHalfCycleDuration, 1);

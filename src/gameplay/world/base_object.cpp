@@ -5,6 +5,7 @@
 #include "foundation/values/custom_type_extensions.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/world/collision_forwarder.h"
+#include "gameplay/world/field.h"
 #include "gameplay/world/object_mass_maps.h"
 #include "gameplay/world/particle_controller.h"
 #include "gameplay/world/table.h"
@@ -23,7 +24,9 @@ constexpr float SignificantSpeed = 0.01f;
 
 }  // namespace
 
-float BaseObject::GetMass(ObjectType type, float volume) { return ObjectMassMaps::GetMass(type, SizeIndex(volume)); }
+float BaseObject::GetMass(ObjectType type, float volume) {
+    return ObjectMassMaps::GetMass(type, SizeIndex(volume));
+}
 
 Layer BaseObject::SolidLayer() { return LayerNamed(layers::ObjectCollider); }
 
@@ -67,6 +70,7 @@ void BaseObject::SetFriction(float dynamicFriction, float staticFriction) {
 void BaseObject::OnStep() {
     _lastRotation = meshRenderer->Object().Rotation();
     _lastVelocity = rb->Velocity();
+    if (!_beingDestroyed && !field::Contains(rb->Position())) DestroyObject();
 }
 
 void BaseObject::OnCollision(const Collision& collision) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -14,7 +15,13 @@ class Table;
 /// Flags: a mask is the OR of several.
 enum class ContactNodeType { None = 0, Table = 1, Object = 2, Ball = 4 };
 
-constexpr int ToMask(ContactNodeType type) { return static_cast<int>(type); }
+class ContactNodeTypeExtensions {
+public:
+    /// The mask that lets all the given types through.
+    static constexpr int ToMask(std::same_as<ContactNodeType> auto... types) {
+        return (static_cast<int>(types) | ...);
+    }
+};
 
 /// An object or a ball, as its contact node sees it.
 class IContactNodeOwner {

@@ -74,7 +74,8 @@ LevelTableData Table::GetDataForLevel() const {
 
 void Table::Resize() {
     // Left or near is -1, right or far is 1; a part in the middle of an axis is stretched along it.
-    constexpr Vec2 Sides[PartCount] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    constexpr Vec2 Sides[PartCount] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
+                                       {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (std::size_t part = 0; part < PartCount; ++part) {
         const Vec2 side = Sides[part];
         partTransforms[part]->SetLocalScale({side.x == 0 ? width : 1, PartHeight, side.y == 0 ? depth : 1});
@@ -97,7 +98,8 @@ void Table::OnFirstFrame() {
 
 void Table::UpdateContactGraph() {
     using enum ContactNodeType;
-    ContactGraph::CollectConnected(_contactNode.Get(), _cluster, _queue, ToMask(Table) | ToMask(Object) | ToMask(Ball));
+    ContactGraph::CollectConnected(_contactNode.Get(), _cluster, _queue,
+                                   ContactNodeTypeExtensions::ToMask(Table, Object, Ball));
 }
 
 void Table::SetDimensions(float w, float d, float zOff) {
@@ -111,7 +113,9 @@ void Table::AutoFit() {
     const auto objects = Object().FindAllInChildren<BaseObject>();
     if (objects.empty()) return SetDimensions(1, 1, 0);
 
-    const auto placeOf = [&](const BaseObject* object) { return Object().InverseTransformPoint(object->Object().Position()); };
+    const auto placeOf = [&](const BaseObject* object) {
+        return Object().InverseTransformPoint(object->Object().Position());
+    };
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const BaseObject* object : objects) {
         const Vec3 place = placeOf(object);
@@ -119,7 +123,8 @@ void Table::AutoFit() {
         area = {glm::min(area.min, center - half), glm::max(area.max, center + half)};
     }
     const Vec3 shift(area.Center().x, 0, area.Center().y);
-    for (const BaseObject* object : objects) object->Object().SetPosition(Object().TransformPoint(placeOf(object) - shift));
+    for (const BaseObject* object : objects)
+        object->Object().SetPosition(Object().TransformPoint(placeOf(object) - shift));
     SetDimensions(area.Width(), area.Height(), 0);
 }
 

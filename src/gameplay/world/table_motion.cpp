@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "gameplay/game_controller.h"
@@ -28,12 +29,13 @@ struct Shuttle {
     float heading;
 
     /// Goes one step on and gives that step's velocity. A step that would pass a limit ends on it, and turns.
+    /// From a start beyond a limit it comes in at its usual speed: a jump would go through the load.
     float Advance() {
-        const float from = position, velocity = heading * speed;
-        position += velocity * StepTime;
-        if (position >= min && position <= max) return velocity;
-        heading = position > max ? -1 : 1;
-        position = position > max ? max : min;
+        if (position < min || position > max) heading = position > max ? -1 : 1;
+        const float from = position, velocity = heading * speed, reached = from + velocity * StepTime;
+        position = std::clamp(reached, std::min(min, from), std::max(max, from));
+        if (position == reached) return velocity;
+        heading = reached > position ? -1 : 1;
         return (position - from) / StepTime;
     }
 };

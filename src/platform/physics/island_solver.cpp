@@ -21,6 +21,17 @@ int IterationsFor(std::span<btCollisionObject* const> island) {
     return iterations;
 }
 
+/// Whether one of the two is a platform that is out of level, and the other lies on its top.
+bool IsOnSlope(const btPersistentManifold* manifold) {
+    constexpr float Level = 0.9999f, Steep = 0.7f, Flush = 0.999f;
+    if (manifold->getNumContacts() == 0) return false;
+    const btCollisionObject* platform =
+        manifold->getBody0()->isKinematicObject() ? manifold->getBody0() : manifold->getBody1();
+    const btVector3 up = platform->getWorldTransform().getBasis().getColumn(1);
+    return platform->isKinematicObject() && up.y() > Steep && up.y() < Level &&
+           std::abs(up.dot(manifold->getContactPoint(0).m_normalWorldOnB)) > Flush;
+}
+
 }  // namespace
 
 IslandSolver::Row::Row(const btSolverConstraint& source, const btAlignedObjectArray<btSolverBody>& bodies)
@@ -53,6 +64,21 @@ inline float IslandSolver::Row::Solve(Motion* motions, float least, float most) 
     return std::abs(change) * inverseEffectiveMass;
 }
 
+inline float IslandSolver::Row::Grip(Motion* motions, float most) {
+    return most > 0 || impulse != 0 ? Solve(motions, -most, most) : 0;
+}
+
+btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
+                                  int manifoldCount, btTypedConstraint** joints, int jointCount,
+                                  const btContactSolverInfo& info, btIDebugDraw* drawer,
+                                  btDispatcher* dispatcher) {
+    btContactSolverInfo islandInfo = info;
+    if (std::any_of(manifolds, manifolds + manifoldCount, IsOnSlope))
+        islandInfo.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    return btSequentialImpulseConstraintSolver::solveGroup(
+        bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, islandInfo, drawer, dispatcher);
+}
+
 btScalar IslandSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
                                                          btPersistentManifold**, int, btTypedConstraint**,
                                                          int, const btContactSolverInfo&, btIDebugDraw*) {
@@ -82,24 +108,38 @@ void IslandSolver::SolveOverlaps(int iterations) {
     StoreMotions(&btSolverBody::m_pushVelocity, &btSolverBody::m_turnVelocity);
 }
 
-void IslandSolver::SolveVelocities(int iterations) {
-    auto &normals = m_tmpSolverContactConstraintPool, &tangents = m_tmpSolverContactFrictionConstraintPool;
+void IslandSolver::LoadContacts() {
+    const auto &normals = m_tmpSolverContactConstraintPool,
+               &tangents = m_tmpSolverContactFrictionConstraintPool;
     _contacts.clear();
-    for (int i = 0; i < normals.size(); ++i)
-        _contacts.push_back(
-            {{normals[i], m_tmpSolverBodyPool}, {tangents[i], m_tmpSolverBodyPool}, tangents[i].m_friction});
+    _crossTangents.clear();
+    for (int i = 0; i < normals.size(); ++i) {
+        const int first = normals[i].m_frictionIndex;
+        _contacts.push_back({{normals[i], m_tmpSolverBodyPool},
+                             {tangents[first], m_tmpSolverBodyPool},
+                             tangents[first].m_friction});
+        if (tangents.size() > normals.size())
+            _crossTangents.emplace_back(tangents[first + 1], m_tmpSolverBodyPool);
+    }
+}
+
+void IslandSolver::SolveVelocities(int iterations) {
+    LoadContacts();
     LoadMotions(&btSolverBody::m_deltaLinearVelocity, &btSolverBody::m_deltaAngularVelocity);
     for (float change = INFINITY; iterations > 0 && change > SettledVelocity; --iterations) {
         change = 0;
         for (auto& [normal, tangent, friction] : _contacts) {
             change = std::max(change, normal.Solve(_motions.data(), 0, INFINITY));
-            if (const float grip = friction * normal.impulse; grip > 0 || tangent.impulse != 0)
-                change = std::max(change, tangent.Solve(_motions.data(), -grip, grip));
+            change = std::max(change, tangent.Grip(_motions.data(), friction * normal.impulse));
         }
+        for (std::size_t i = 0; i < _crossTangents.size(); ++i)
+            change = std::max(
+                change,
+                _crossTangents[i].Grip(_motions.data(), _contacts[i].friction * _contacts[i].normal.impulse));
     }
     StoreMotions(&btSolverBody::m_deltaLinearVelocity, &btSolverBody::m_deltaAngularVelocity);
-    for (int i = 0; i < normals.size(); ++i)
-        normals[i].m_appliedImpulse = _contacts[static_cast<std::size_t>(i)].normal.impulse;
+    for (int i = 0; const Contact& contact : _contacts)
+        m_tmpSolverContactConstraintPool[i++].m_appliedImpulse = contact.normal.impulse;
 }
 
 void IslandSolver::LoadMotions(btVector3 btSolverBody::*linear, btVector3 btSolverBody::*angular) {

@@ -9,7 +9,10 @@ namespace zb {
 /// Solves the contacts of one island of touching bodies, with the most iterations that one of them asks for.
 ///
 /// Bullet sets the equations up and applies the result. The iterations, which are most of a step's time, run
-/// here on packed copies, four numbers at a time. Contacts with one friction direction are all that it knows.
+/// here on packed copies, four numbers at a time.
+///
+/// Friction acts in one direction, that of the slip, because a second one makes tall columns sway. Only a
+/// pile on a slope gets both: with one it creeps downhill.
 class IslandSolver final : public btSequentialImpulseConstraintSolver {
 private:
     /// x, y, z and a zero.
@@ -26,6 +29,8 @@ private:
 
         /// Corrects the impulse, within the limits, and gives the change of velocity that this made.
         float Solve(Motion* motions, float least, float most);
+        /// The same for friction, which holds either way.
+        float Grip(Motion* motions, float most);
 
         Lanes direction, armA, armB;
         /// The spin that a unit of impulse gives each body.
@@ -41,10 +46,15 @@ private:
         float friction;
     };
 
+    btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
+                        int manifoldCount, btTypedConstraint** joints, int jointCount,
+                        const btContactSolverInfo& info, btIDebugDraw* drawer,
+                        btDispatcher* dispatcher) override;
     btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
                                                btPersistentManifold**, int, btTypedConstraint**, int,
                                                const btContactSolverInfo&, btIDebugDraw*) override;
     void SolveOverlaps(int iterations);
+    void LoadContacts();
     void SolveVelocities(int iterations);
     void LoadMotions(btVector3 btSolverBody::*linear, btVector3 btSolverBody::*angular);
     void StoreMotions(btVector3 btSolverBody::*linear, btVector3 btSolverBody::*angular);
@@ -54,6 +64,8 @@ private:
     std::vector<Motion> _motions;
     std::vector<Row> _overlaps;
     std::vector<Contact> _contacts;
+    /// On a slope, each contact's second friction direction.
+    std::vector<Row> _crossTangents;
 };
 
 }  // namespace zb

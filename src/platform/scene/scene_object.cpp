@@ -17,6 +17,13 @@ Vec3 DivideOrZero(const Vec3& value, const Vec3& divisor) {
     return result;
 }
 
+/// How much a parent's scale stretches each axis of a child that is turned by `rotation`.
+Vec3 AlongAxesOf(const Quat& rotation, const Vec3& scale) {
+    if (scale == Vec3(scale.x) || rotation == Quat()) return scale;
+    const auto stretch = [&](const Vec3& direction) { return glm::length(rotation * direction * scale); };
+    return {stretch(axis::Right), stretch(axis::Up), stretch(axis::Forward)};
+}
+
 }  // namespace
 
 SceneObject::SceneObject(SceneObject* parent, std::string name)
@@ -184,14 +191,16 @@ void SceneObject::SetOwnsWorldPose(bool owns) {
     _ownsWorldPose = owns;
     SetPosition(Vec3(world.matrix[3]));
     SetRotation(world.rotation);
+    if (WorldScale() != world.scale) SetLocalScale(DivideOrZero(_scale * world.scale, WorldScale()));
 }
 
 void SceneObject::UpdateWorld() const {
-    _world.scale = _parent ? _parent->WorldScale() * _scale : _scale;
     if (const SceneObject* frame = PoseFrame()) {
+        _world.scale = AlongAxesOf(_rotation, frame->WorldScale()) * _scale;
         _world.rotation = frame->Rotation() * _rotation;
         _world.matrix = frame->WorldMatrix() * ComposeMatrix(_position, _rotation, _scale);
     } else {
+        _world.scale = _parent ? _parent->WorldScale() * _scale : _scale;
         _world.rotation = _rotation;
         _world.matrix = ComposeMatrix(_position, _rotation, _world.scale);
     }

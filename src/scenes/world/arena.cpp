@@ -1,5 +1,6 @@
 #include "scenes/world/arena.h"
 
+#include "gameplay/world/field.h"
 #include "gameplay/world/particle_controller.h"
 #include "gameplay/world/physics_warmup.h"
 #include "gameplay/world/world_names.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr std::string_view GroundLayer = "Ground";
 constexpr std::string_view DampenLayer = "DampenArea";
 
-/// The level controller keeps the ground's origin this far behind the farthest object.
-constexpr float EndLine = 40;
 constexpr float FieldWidth = 1000;
 /// Higher than a shot straight up would get.
 constexpr float WallHeight = 1000;
@@ -53,8 +52,9 @@ void BuildField(SceneObject& ground) {
 }
 
 void BuildDampenArea(SceneObject& ground) {
-    BoxCollider& area = AddVolume(ground, tags::DampenArea, {0, 0, DampenDistance - EndLine + Thickness / 2},
-                                  {FieldWidth, WallHeight, Thickness});
+    BoxCollider& area =
+        AddVolume(ground, tags::DampenArea, {0, 0, DampenDistance - field::EndLineDistance + Thickness / 2},
+                  {FieldWidth, WallHeight, Thickness});
     area.SetTrigger(true);
     area.Object().SetLayer(LayerNamed(DampenLayer));
 }
@@ -68,7 +68,7 @@ SceneObject& BuildArena() {
 
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetLayer(LayerNamed(GroundLayer));
-    ground.SetPosition({0, -1, EndLine});
+    ground.SetPosition({0, field::GroundHeight, field::EndLineDistance});
     BuildField(ground);
     BuildDampenArea(ground);
     return ground;

@@ -1,12 +1,13 @@
 #include "scenes/world/props/table_fitter.h"
 
-#include "platform/physics/rigid_body.h"
+#include <algorithm>
+
+#include "gameplay/world/field.h"
 #include "scenes/world/props/table_parts.h"
 
 namespace zb {
 namespace {
 
-constexpr float GroundY = -1;
 /// A table that stands still and is at least this wide has a leg at each end instead of one in the middle.
 constexpr float TwoLeggedWidth = 4;
 
@@ -26,7 +27,7 @@ void TableFitter::OnFirstFrame() {
 void TableFitter::StandOnGround() {
     const TableParts& parts = TableParts::Get();
     // Local values, because a new stage is still growing into view.
-    const float drop = (Object().LocalPosition().y - GroundY) / Object().LocalScale().y;
+    const float drop = (Object().LocalPosition().y - field::GroundHeight) / Object().LocalScale().y;
     const float height = drop - TableParts::TopThickness;
     SceneObject& base = table->movesHorizontal ? *table->tableBottomWheels : *table->tableBottomNormal;
     base.SetLocalPosition(
@@ -41,6 +42,7 @@ void TableFitter::StandOnGround() {
     }
 
     parts.capital.AddTo(*table->tableTopBottomMarker, "Capital");
+    if (std::abs(table->zOffset) > table->depth / 2) AddArm();
     if (!table->movesHorizontal) parts.foot.AddTo(base, "Foot");
     const float bottom = table->movesHorizontal ? TableParts::CartHeight : 0;
     table->poleNormalTransform->SetParent(&base, false);
@@ -52,9 +54,17 @@ void TableFitter::StandOnGround() {
 void TableFitter::AddLeg(const Vec3& place, float height) {
     const TableParts& parts = TableParts::Get();
     SceneObject& base = *table->tableBottomNormal;
-    parts.foot.AddTo(base, "Foot", place);
-    Stretch(parts.pole.AddTo(base, "Leg").Object(), place, height);
+    const Vec3 foot(place.x, 0, place.z);
+    parts.foot.AddTo(base, "Foot", foot);
+    Stretch(parts.pole.AddTo(base, "Leg").Object(), foot, height + place.y);
     parts.capital.AddTo(base, "Capital", place + axis::Up * height);
+}
+
+void TableFitter::AddArm() {
+    constexpr float Width = 0.9f, Flattening = 0.4f;
+    const Vec3 middle(0, 0.05f, table->zOffset / 2);
+    SceneObject& arm = TableParts::Get().top.AddTo(*table->tableTopBottomMarker, "Arm", middle).Object();
+    arm.SetLocalScale({Width, Flattening, std::abs(table->zOffset) + Width});
 }
 
 void TableFitter::HangTrim(SceneObject& holder, std::size_t kind) {

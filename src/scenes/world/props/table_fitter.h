@@ -12,8 +12,11 @@ public:
 
 private:
     void OnFirstFrame() override;
-    /// Adds a foot and a pole from the ground up to the underside of the top.
+    /// Adds a foot and a pole from the ground up to the underside of the top, which is `place.y` higher than
+    /// `height` where the table is tilted.
     void AddLeg(const Vec3& place, float height);
+    /// Joins the pole to a top that is set off too far to lie on it.
+    void AddArm();
     void StandOnGround();
     void HangTrim(SceneObject& holder, std::size_t kind);
 };
