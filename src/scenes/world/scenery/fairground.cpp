@@ -3,6 +3,7 @@
 #include "gameplay/scenery/background_setter.h"
 #include "gameplay/scenery/camera_helper.h"
 #include "gameplay/scenery/clouds_controller.h"
+#include "gameplay/world/field.h"
 #include "platform/render/sunlight.h"
 #include "platform/tween/tween.h"
 #include "scenes/world/scenery/painted_flats.h"
@@ -14,7 +15,6 @@ namespace {
 enum Depth { Sky, Clouds, Wheel, Gondolas, Fair, Garlands };
 
 constexpr Vec3 CameraPosition{0, 4.5f, -39.5f};
-constexpr float GroundHeight = -1;
 
 // Where the pictures were painted to go.
 constexpr float FairTop = 800;
@@ -91,7 +91,7 @@ Camera& BuildFairground() {
     Camera& camera = BuildCamera();
     SceneObject& root = SceneObject::Create("Fairground");
     // From the cannon to a little behind the tables.
-    root.Add<Sunlight>().lighting.shadowBounds = {{-6, GroundHeight, -25}, {6, 11, 7}};
+    root.Add<Sunlight>().lighting.shadowBounds = {{-6, field::GroundHeight, -25}, {6, 11, 7}};
 
     const PaintedFlats flats(camera, root);
     BuildSky(flats);
@@ -99,7 +99,7 @@ Camera& BuildFairground() {
     BuildBigWheel(flats);
     flats.Hang("fair", FairTop, Fair);
     flats.Hang("garlands", 0, Garlands);
-    flats.Lay("lawn", LawnTop, GroundHeight);
+    flats.Lay("lawn", LawnTop, field::GroundHeight);
     return camera;
 }
 
