@@ -56,8 +56,9 @@ TEST_F(LevelLoading, ABrokenDownloadIsNamedAndGivesWayToTheBuiltInLevel) {
         {with("/stages/0/tables/0/dim/y", 1e9), "1000000000 is out of range"},
         {with("/stages/0/tables/0/scl/x", 1e-30), "no \"scl\""},
         {with("/stages/0/tables/0/pos/y", -50), "outside the field"},
+        {with("/stages/0/objects/1/pos/z", -50), ", -50)"},
         {with("/stages/0/blockers/0/posHalfCycleDuration", 1e-44), "too short"},
-        {with("/stages/0/objects", std::vector(3000, Piece(JamJarBlue))), "more than 1000"},
+        {with("/stages/0/objects", std::vector(3000, Piece(JamJarBlue))), "more than 500"},
     };
     for (const auto& [text, reason] : cases) {
         Download("Level3.txt", text);

@@ -21,9 +21,9 @@ constexpr float MaxDegrees = 36000;
 constexpr float MaxSeconds = 1e6f;
 /// For scales and durations, which are divided by.
 constexpr float MinDivisor = 0.001f;
-constexpr std::size_t MaxRecords = 1000;
-/// An object that starts outside would miss the ground and fall for ever.
-constexpr Vec3 FieldMin(-200, -10, -200), FieldMax(200, 200, 200);
+constexpr std::size_t MaxRecords = 500;
+/// An object that starts outside would fall for ever, or leave the cannon nothing in front of it to aim at.
+constexpr Vec3 FieldMin(-200, -10, -20), FieldMax(200, 200, 200);
 
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> reason, Args&&... args) {
