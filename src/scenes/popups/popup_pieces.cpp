@@ -14,7 +14,10 @@ void BuildFlyingCoin(SceneObject& root) {
 }
 
 void BuildAmountText(SceneObject& root) {
-    root.Add<RectTransform>().SetSizeDelta({600, 220});
+    auto& rect = root.Add<RectTransform>();
+    rect.SetSizeDelta({600, 220});
+    // It starts from the same point as the coins, and hangs below them so that they never cover it.
+    rect.SetPivot({0.5f, 1.9f});
     root.Add<Label>("", kit::Outlined(160, kit::Hue::Orange));
 }
 

@@ -28,7 +28,7 @@ void BuildStars(kit::Node popup) {
 BasePopup& BuildWinPopup(kit::Node layer) {
     constexpr kit::Place Centre = kit::At(0, 130);
     auto& popup = kit::Popup<WinPopup>(layer, "WinPopup");
-    kit::Glow(popup, 2100, Centre, kit::ShadesOf(kit::Hue::Orange).mid);
+    kit::PopIn(kit::Glow(popup, 2100, Centre, kit::ShadesOf(kit::Hue::Orange).mid));
     kit::PopIn(kit::Sunburst(popup, 1700, Centre));
 
     auto& trophy = kit::Icon(popup, "trophy", 560, Centre);
@@ -39,7 +39,7 @@ BasePopup& BuildWinPopup(kit::Node layer) {
 
     BuildStars(popup);
     kit::PopIn(kit::Ribbon(popup, "Level Complete!", kit::Hue::Red, kit::At(0, 530), 1040));
-    kit::PopIn(kit::Text(popup, "Well done!", kit::Golden(140), {940, 200}, kit::At(0, -500)), 0.35f);
+    kit::PopIn(kit::Text(popup, "Well done!", kit::Golden(140), {940, 200}, kit::At(0, -740)), 0.35f);
 
     const auto coins = kit::CoinCounter(popup, PopupCoinsPlace);
     popup.coinPanel = coins.root;

@@ -23,7 +23,7 @@ Remains OfCan(ObjectType type, int height) {
         type == ObjectType::CanSquare ? paint::SquareCanLabels[index] : paint::RoundCanLabels[index];
     const Pieces ends = type == ObjectType::CanCylinder ? Pieces{Lid, 2, 0.85f, paint::Tin, finish::Tin}
                         : type == ObjectType::CanSquare ? Pieces{Scrap, 2, 0.75f, paint::Tin, finish::Tin}
-                                                        : Pieces{Scrap, 1, 0.7f, paint::Cream, finish::Tin};
+                                                        : Pieces{Scrap, 1, 0.7f, paint::Yellow, finish::Tin};
     return {{Chips(label, 4 + 2 * height), Glints(paint::Tin, 3)},
             {{Scrap, 1 + 2 * height, 0.8f, label, finish::Tin}, ends}};
 }

@@ -27,6 +27,8 @@ inline constexpr Color BarrelWood = Color::Hex(0xbf7638);
 inline constexpr Color TableWood = Color::Hex(0xb9713a);
 inline constexpr Color Stone = Color::Hex(0xc0c5d2);
 inline constexpr Color Ice = Color::Hex(0x9fe4ff);
+/// The edges of ice, which part it from the sky.
+inline constexpr Color DeepIce = Color::Hex(0x2f9bea);
 inline constexpr Color Glass = Color::Hex(0xdff6ff);
 inline constexpr Color Wormhole = Color::Hex(0xa24dff);
 

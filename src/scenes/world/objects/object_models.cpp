@@ -97,7 +97,7 @@ Model SquareCan(int height) {
 
 Model ConeCan() {
     MeshBuilder mesh(can::Squares);
-    mesh.Stripes(paint::Red, paint::Cream).Lathe({{0.47f, -0.43f}, {0.26f, 0}, {0.05f, 0.42f}}, 10, 2);
+    mesh.Stripes(paint::Red, paint::Yellow).Lathe({{0.47f, -0.43f}, {0.26f, 0}, {0.05f, 0.42f}}, 10, 2);
     mesh.Paint(paint::Tin).At({0, -0.45f, 0}).Cylinder(0.5f, 0.1f, 0.03f);
     mesh.Paint(paint::Brass).At({0, 0.42f, 0}).Sphere(0.09f, 8);
     return {mesh.Build(), LitMaterial(finish::Tin, "can")};
@@ -184,7 +184,7 @@ Model Barrel(int height) {
 Model IceBlock(int height) {
     MeshBuilder mesh(SideAndTopSquares);
     mesh.Wear(Side, Top).Box({0.99f, static_cast<float>(height) - 0.01f, 0.99f}, 0.1f);
-    mesh.Paint(paint::Glass).Wear(Plain, Top);
+    mesh.Paint(paint::DeepIce).Wear(Plain, Top);
     AtBothEnds(mesh, height, 0.045f, [](MeshBuilder& m) { m.Box({0.97f, 0.09f, 0.97f}, 0.04f); });
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
@@ -192,7 +192,7 @@ Model IceBlock(int height) {
 Model IceColumn(int height) {
     MeshBuilder mesh(SideAndTopSquares);
     mesh.Wear(Side, Top).Lathe(Sleeve(0.49f, 0.05f - Half(height), Half(height) - 0.05f));
-    mesh.Paint(paint::Glass).Wear(Plain, Top);
+    mesh.Paint(paint::DeepIce).Wear(Plain, Top);
     AtBothEnds(mesh, height, 0.05f, [](MeshBuilder& m) { m.Cylinder(0.5f, 0.1f, 0.04f); });
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
