@@ -3,11 +3,11 @@
 #include <ctime>
 
 #include "allocations.h"
+#include "frames.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
 #include "wall.h"
-#include "whole_frame.h"
 
 namespace zb {
 namespace {
@@ -68,7 +68,7 @@ void RegisterBenchmarks(Wall& wall) {
     RegisterBenchmark("DoubledWallCollapse", WallCollapse, std::ref(wall), 2 * WallSize);
     RegisterBenchmark("WallAsleep", WallAsleep, std::ref(wall));
     RegisterBenchmark("WallAwake", WallAwake, std::ref(wall));
-    RegisterBenchmark("WholeFrame", WholeFrame, std::ref(wall.GetSimulation()))->Iterations(1);
+    RegisterFrameBenchmarks(wall.GetSimulation());
 }
 
 }  // namespace

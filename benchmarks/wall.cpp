@@ -25,6 +25,7 @@ using Json = nlohmann::json;
 constexpr int Level = 2;
 constexpr float TableTop = 2;
 constexpr int Iterations = 50;
+constexpr double SplashSeconds = 5;
 
 GameController& Game() { return ServiceLocator::Get<GameController>(); }
 
@@ -48,7 +49,10 @@ Json WallLevel(int objectCount) {
 
 }  // namespace
 
-Wall::Wall() { LaunchGame(""); }
+Wall::Wall() {
+    LaunchGame();
+    _simulation.RunSeconds(SplashSeconds);
+}
 
 void Wall::Build(int objectCount) {
     const Path folder =

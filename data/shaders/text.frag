@@ -11,7 +11,7 @@ const float FieldWidth = 32.0;
 
 void main() {
     float texelsPerPixel = length(dFdx(vUv)) * float(textureSize(_MainTex, 0).x);
-    float texelsInside = (texture(_MainTex, vUv).a - 0.5 + vExtra.x) * FieldWidth;
+    float texelsInside = (texture(_MainTex, vUv).r - 0.5 + vExtra.x) * FieldWidth;
     // Without the limit, a letter that is shrinking to nothing would blur out into its whole cell.
     float coverage = clamp(texelsInside / clamp(texelsPerPixel, 0.01, 8.0) + 0.5, 0.0, 1.0);
     fragColor = vec4(vColor.rgb, 1.0) * (vColor.a * coverage);

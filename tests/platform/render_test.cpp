@@ -163,6 +163,20 @@ TEST_F(Render, APictureIsUprightPremultipliedAndPaintedAgainWhenInvalidated) {
     EXPECT_TRUE(Shows(Vec2(1000, 2000), {0, 0.5f, 0.5f}));
 }
 
+TEST_F(Render, OnlyAnOpaqueSheetSparesWhatLiesUnderIt) {
+    AddCard(Vec3(0), unlit, Red);
+    AddSheet(0, Blue.WithAlpha(0.5f));
+    Sheet& top = AddSheet(1, Blue);
+    EXPECT_EQ(display.Draw(), 1);
+
+    top.color = Blue.WithAlpha(0.5f);
+    EXPECT_TRUE(Shows(Vec3(0), {0.25f, 0, 0.75f}));
+    top.color = Blue;
+    top.texture = Texture::Painted(Vec2(1), [] { return Bitmap{1, 1, {0, 0, 0, 0}}; });
+    display.Draw();
+    EXPECT_TRUE(Shows(Vec3(0), {0.5f, 0, 0.5f}));
+}
+
 TEST_F(Render, AParticleFliesOnWhereverItsSystemGoes) {
     auto& system =
         SceneObject::Create("Sparks").Add<ParticleSystem>(ParticleSettings{.burst = 1,

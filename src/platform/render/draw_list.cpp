@@ -1,6 +1,25 @@
 #include "platform/render/draw_list.h"
 
+#include "platform/input/screen.h"
+
 namespace zb {
+
+namespace {
+
+bool SpansScreen(const Rect& rect) {
+    constexpr float Rounding = 0.1f;
+    return rect.Contains(Vec2(Rounding)) && rect.Contains(Screen::Size - Rounding);
+}
+
+bool FillsScreen(const Quad2D& quad) {
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad;
+    const Rect inner{{std::max(bottomLeft.position.x, topLeft.position.x), std::max(bottomLeft.position.y, bottomRight.position.y)},
+                     {std::min(bottomRight.position.x, topRight.position.x), std::min(topLeft.position.y, topRight.position.y)}};
+    const auto isSolid = [](const Vertex2D& corner) { return corner.color.a >= 1 && corner.extra.x == 0; };
+    return SpansScreen(inner) && std::ranges::all_of(quad, isSolid);
+}
+
+}  // namespace
 
 void DrawList::SetBrush(const TexturePtr& texture, const MaterialPtr& material) {
     _next.texture = texture;
@@ -14,6 +33,8 @@ void DrawList::AddQuad(const Quad2D& quad) {
     AddIndices({0, 1, 2, 0, 2, 3});
     _vertices.insert(_vertices.end(), quad.begin(), quad.end());
     if (_next.texture && _next.texture->IsScalable()) NoteMagnification(quad);
+    if (!_next.material && FillsScreen(quad) && (!_next.clip || SpansScreen(*_next.clip)))
+        _batches.back().fillsScreen = true;
 }
 
 void DrawList::AddTriangle(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c) {

@@ -44,6 +44,8 @@ public:
         std::size_t indexCount = 0;
         /// The most Screen units that one unit of the texture is shown at.
         float magnification = 0;
+        /// One of its quads shows the texture, at full strength, over the whole screen.
+        bool fillsScreen = false;
     };
 
     const std::vector<Vertex2D>& Vertices() const { return _vertices; }

@@ -5,8 +5,7 @@
 namespace zb {
 
 void ShaderCollection::WarmUp() const {
-    if (FrameRenderer* renderer = FrameRenderer::Current())
-        for (const std::string& shader : shaders) renderer->WarmUp(shader);
+    if (FrameRenderer* renderer = FrameRenderer::Current()) renderer->WarmUp(shaders);
 }
 
 }  // namespace zb

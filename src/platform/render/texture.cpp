@@ -10,8 +10,17 @@ namespace zb {
 
 namespace {
 
-std::vector<TexturePtr>& LoadedTextures() {
-    static std::vector<TexturePtr> textures;
+/// In square units. A picture of this size is a backdrop, too costly to keep for a scene that may come back.
+constexpr float LargeArea = 300'000;
+
+struct LoadedTexture {
+    std::weak_ptr<Texture> texture;
+    /// Null for a large one.
+    TexturePtr kept;
+};
+
+auto& LoadedTextures() {
+    static std::map<std::pair<std::string, TextureWrap>, LoadedTexture> textures;
     return textures;
 }
 
@@ -22,8 +31,8 @@ std::vector<TexturePtr>& LoadedTextures() {
 }  // namespace
 
 TexturePtr Texture::Load(const std::string& name, TextureWrap wrap) {
-    static std::map<std::pair<std::string, TextureWrap>, TexturePtr> loaded;
-    TexturePtr& texture = loaded[{name, wrap}];
+    LoadedTexture& loaded = LoadedTextures()[{name, wrap}];
+    TexturePtr texture = loaded.texture.lock();
     if (texture) return texture;
 
     const std::string file = "art/" + name + ".svg";
@@ -31,7 +40,7 @@ TexturePtr Texture::Load(const std::string& name, TextureWrap wrap) {
     if (!size) ThrowBroken(file);
     texture.reset(new Texture(*size, wrap));
     texture->_file = file;
-    LoadedTextures().push_back(texture);
+    loaded = {texture, size->x * size->y < LargeArea ? texture : nullptr};
     return texture;
 }
 
@@ -42,7 +51,12 @@ TexturePtr Texture::Painted(Vec2 size, std::function<Bitmap()> paint, TextureWra
     return texture;
 }
 
-const std::vector<TexturePtr>& Texture::Loaded() { return LoadedTextures(); }
+std::vector<TexturePtr> Texture::Loaded() {
+    std::vector<TexturePtr> textures;
+    for (const auto& [key, loaded] : LoadedTextures())
+        if (TexturePtr texture = loaded.texture.lock()) textures.push_back(std::move(texture));
+    return textures;
+}
 
 Bitmap Texture::Rasterise(PixelSize size) const {
     if (_paint) return _paint();

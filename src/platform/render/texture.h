@@ -20,7 +20,7 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-/// RGBA with premultiplied alpha, top row first.
+/// RGBA with premultiplied alpha, top row first; or, with one byte a pixel, only red.
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -47,8 +47,8 @@ public:
 
     // For the renderer.
 
-    /// Every picture that was loaded so far, oldest first.
-    static const std::vector<TexturePtr>& Loaded();
+    /// The pictures that were loaded so far: the small ones all, the large ones while they have an owner.
+    static std::vector<TexturePtr> Loaded();
     /// Makes the pixels. Only a scalable picture heeds the size, and may do this on any thread.
     Bitmap Rasterise(PixelSize size) const;
     bool IsScalable() const { return !_paint; }

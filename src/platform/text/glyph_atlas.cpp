@@ -72,10 +72,7 @@ Bitmap GlyphAtlas::Page::Paint() {
         for (int y = 0; y < field.height; ++y)
             std::copy_n(&field.At(0, y), field.width, &fields.At(placement.left, placement.top + y));
     }
-    Bitmap bitmap{PageSize, PageSize, std::vector<std::uint8_t>(fields.pixels.size() * 4)};
-    for (std::size_t i = 0; i < fields.pixels.size(); ++i)
-        std::fill_n(&bitmap.pixels[i * 4], 4, fields.pixels[i]);
-    return bitmap;
+    return {PageSize, PageSize, fields.pixels};
 }
 
 }  // namespace zb

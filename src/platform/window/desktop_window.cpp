@@ -95,6 +95,8 @@ void DesktopWindow::EnableDebugPanel() { _state->debugPanel = DebugPanelView::Cr
 
 void DesktopWindow::Run(Engine& engine) {
     const Action draw = [this] { _state->Draw(); };
+    // The first frame loads the sounds; the window shows its scene meanwhile.
+    draw();
     for (_state->TakeEvents(engine); !Application::QuitRequested(); _state->TakeEvents(engine)) {
         engine.RunFrame(draw);
         _state->WaitForNextFrame();

@@ -1,5 +1,7 @@
 #include "platform/window/offscreen_display.h"
 
+#include <thread>
+
 #include "platform/core/log.h"
 #include "platform/render/gl/frame_renderer.h"
 #include "platform/render/gl/render_target.h"
@@ -26,6 +28,10 @@ int OffscreenDisplay::Draw() {
     glFinish();
     if (const GLenum error = glGetError()) Log::Error("Drawing raised the OpenGL error {:#x}.", error);
     return drawCalls;
+}
+
+void OffscreenDisplay::PrepareAllUnseen() {
+    while (_state->renderer.PrepareUnseen()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Bitmap OffscreenDisplay::Read() const { return _state->target.Read(); }

@@ -16,6 +16,8 @@ public:
 
     /// Returns, once the picture is finished, the number of draw calls that it took.
     int Draw();
+    /// Does at once what a window does between its frames: rasterises the pictures that are not shown yet.
+    void PrepareAllUnseen();
     /// The picture that was last drawn.
     Bitmap Read() const;
 

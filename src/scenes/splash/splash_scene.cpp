@@ -44,7 +44,9 @@ void BuildSplashScene() {
     controller.vuskSplash = BuildMakerLogo(screen);
     controller.gameSplash = BuildGameSplash(screen);
     controller.wrongEnvironmentPopup = BuildWrongEnvironmentPanel(screen);
-    controller.shaderCollection = {{"flat", "text", "lit", "unlit", "additive", "tint_hole"}};
+    controller.shaderCollection = GameShaders();
 }
+
+ShaderCollection GameShaders() { return {{"flat", "text", "lit", "unlit", "additive", "ground", "tint_hole"}}; }
 
 }  // namespace zb

@@ -1,5 +1,7 @@
 #include "platform/render/gl/flat_painter.h"
 
+#include <span>
+
 #include "platform/core/frame_time.h"
 #include "platform/render/gl/texture_cache.h"
 
@@ -30,7 +32,8 @@ FlatPainter::FlatPainter(TextureCache& textures) : _textures(textures) {
 }
 
 int FlatPainter::Paint(const DrawList& list, const Viewport& viewport) {
-    if (list.Batches().empty()) return 0;
+    const auto batches = std::span(list.Batches()).subspan(LastCover(list).value_or(0));
+    if (batches.empty()) return 0;
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -39,7 +42,7 @@ int FlatPainter::Paint(const DrawList& list, const Viewport& viewport) {
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices(), GL_STREAM_DRAW);
 
     const Material* inUse = nullptr;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         const Material& material = batch.material ? *batch.material : _plain;
         if (std::exchange(inUse, &material) != &material) UseMaterial(material, viewport);
         _textures.Bind(MainTextureUnit, batch.texture ? batch.texture : material.MainTexture(),
@@ -48,14 +51,21 @@ int FlatPainter::Paint(const DrawList& list, const Viewport& viewport) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
-    return static_cast<int>(list.Batches().size());
+    return static_cast<int>(batches.size());
+}
+
+std::optional<std::size_t> FlatPainter::LastCover(const DrawList& list) const {
+    for (std::size_t i = list.Batches().size(); i-- > 0;)
+        if (const DrawList::Batch& batch = list.Batches()[i]; batch.fillsScreen && _textures.IsOpaque(batch.texture))
+            return i;
+    return std::nullopt;
 }
 
 void FlatPainter::WarmUp(const std::string& shader) {
     DrawList list;
     const TexturePtr withoutMipmaps = Texture::Painted(
         Vec2(1), [] { return BlankTexture(TextureWrap::Clamp)->Rasterise({}); }, TextureWrap::Clamp, false);
-    for (const TexturePtr& texture : {BlankTexture(TextureWrap::Clamp), withoutMipmaps}) {
+    for (const TexturePtr& texture : {TexturePtr(), BlankTexture(TextureWrap::Clamp), withoutMipmaps}) {
         list.SetBrush(texture, Material::Make(shader));
         list.AddQuad({});
     }

@@ -20,27 +20,40 @@ FrameRenderer::~FrameRenderer() { _current = nullptr; }
 int FrameRenderer::Draw(GLuint framebuffer, PixelSize size) {
     _framebuffer = framebuffer;
     _viewport = Viewport::Letterboxed(size);
-    _textures.BeginFrame(_viewport.PixelsPerUnit());
     const Camera* camera = Camera::Main();
     CollectRenderers(camera);
+    CollectLayers();
+    _textures.BeginFrame(_viewport.PixelsPerUnit());
+
+    // What lies under a page or a loading screen is not drawn at all.
+    const auto covers = [this](const Layer& layer) { return _flat.Covers(layer.flat); };
+    const auto cover = std::find_if(_layers.rbegin(), _layers.rend(), covers);
+    const bool isCovered = cover != _layers.rend();
+    const bool showsWorld = camera && !isCovered;
 
     int drawCalls = 0;
-    if (camera) {
-        _world.BeginFrame(*camera);
+    if (camera) _world.BeginFrame(*camera);
+    if (showsWorld) {
         _world.Load(_inWorld);
         drawCalls += _world.CastShadows();
     }
-    BeginPicture(camera ? camera->background : Black);
-    if (camera) drawCalls += _world.Paint();
-    return drawCalls + DrawOverlays();
+    BeginPicture(showsWorld ? camera->background : Black);
+    if (showsWorld) drawCalls += _world.Paint();
+    for (auto layer = isCovered ? std::prev(cover.base()) : _layers.begin(); layer != _layers.end(); ++layer)
+        drawCalls += Paint(*layer);
+    return drawCalls;
 }
 
-void FrameRenderer::WarmUp(const std::string& shader) {
+void FrameRenderer::WarmUp(std::span<const std::string> shaders) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (ShaderProgram::SuitsDrawLists(shader))
-        _flat.WarmUp(shader);
-    else
-        _world.WarmUp(shader);
+    for (const std::string& shader : shaders) {
+        if (ShaderProgram::SuitsDrawLists(shader))
+            _flat.WarmUp(shader);
+        else
+            _world.WarmUp(shader);
+    }
+    // It holds megabytes, and comes back by itself if another shader is asked for.
+    glReleaseShaderCompiler();
 }
 
 void FrameRenderer::CollectRenderers(const Camera* camera) {
@@ -74,33 +87,37 @@ void FrameRenderer::ClearDepth() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-int FrameRenderer::DrawOverlays() {
-    int drawCalls = 0;
+void FrameRenderer::CollectLayers() {
+    for (Layer& layer : _layers) {
+        layer.flat.Clear();
+        layer.renderers = {};
+    }
+    std::size_t current = 0;
     auto next = _amongCanvases.begin();
-    const auto drawRenderersBelow = [&](int sortingOrder) {
+    const auto addRenderersBelow = [&](int sortingOrder) {
         const auto first = next;
         while (next != _amongCanvases.end() && (*next)->SortingOrder() < sortingOrder) ++next;
         if (first == next) return;
-        drawCalls += FlushDrawList();
-        ClearDepth();
-        _world.Load({first, next});
-        drawCalls += _world.Paint();
+        _layers[current].renderers = {first, next};
+        if (++current == _layers.size()) _layers.emplace_back();
     };
 
     for (Overlay* overlay : Overlay::Sorted()) {
-        drawRenderersBelow(overlay->sortingOrder);
-        _drawList.SetBrush(nullptr);
-        _drawList.SetClip(std::nullopt);
-        Guarded([&] { overlay->DrawOverlay(_drawList); });
+        addRenderersBelow(overlay->sortingOrder);
+        DrawList& list = _layers[current].flat;
+        list.SetBrush(nullptr);
+        list.SetClip(std::nullopt);
+        Guarded([&] { overlay->DrawOverlay(list); });
     }
-    drawRenderersBelow(INT_MAX);
-    return drawCalls + FlushDrawList();
+    addRenderersBelow(INT_MAX);
 }
 
-int FrameRenderer::FlushDrawList() {
-    const int drawCalls = _flat.Paint(_drawList, _viewport);
-    _drawList.Clear();
-    return drawCalls;
+int FrameRenderer::Paint(const Layer& layer) {
+    const int drawCalls = _flat.Paint(layer.flat, _viewport);
+    if (layer.renderers.empty()) return drawCalls;
+    ClearDepth();
+    _world.Load(layer.renderers);
+    return drawCalls + _world.Paint();
 }
 
 }  // namespace zb

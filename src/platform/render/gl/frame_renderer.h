@@ -21,16 +21,22 @@ public:
     /// draw calls.
     int Draw(GLuint framebuffer, PixelSize size);
     /// For a host that will go on drawing; see TextureCache::PrepareUnseen.
-    void PrepareUnseen() { _textures.PrepareUnseen(); }
-    /// Has the driver compile the shader for the framebuffer that was last drawn to.
-    void WarmUp(const std::string& shader);
+    bool PrepareUnseen() { return _textures.PrepareUnseen(); }
+    /// Has the driver compile the shaders for the framebuffer that was last drawn to.
+    void WarmUp(std::span<const std::string> shaders);
 
 private:
+    /// Overlays, and the renderers that come between them and the next.
+    struct Layer {
+        DrawList flat;
+        std::span<const Renderer* const> renderers;
+    };
+
     void CollectRenderers(const Camera* camera);
+    void CollectLayers();
     void BeginPicture(const Color& background) const;
     void ClearDepth() const;
-    int DrawOverlays();
-    int FlushDrawList();
+    int Paint(const Layer& layer);
 
     static inline FrameRenderer* _current = nullptr;
 
@@ -39,7 +45,8 @@ private:
     FlatPainter _flat;
     GLuint _framebuffer = 0;
     Viewport _viewport{};
-    DrawList _drawList;
+    /// From the bottom up. Those that a frame doesn't need are left empty, to be filled without allocating.
+    std::vector<Layer> _layers{1};
     std::vector<const Renderer*> _inWorld;
     /// By sorting order.
     std::vector<const Renderer*> _amongCanvases;

@@ -30,7 +30,8 @@ std::string Source(const std::string& file) {
     throw FatalError(fmt::format("The shader {} is broken: {}", file, text.substr(0, text.find('\n'))));
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file, bool fine) {
+/// The shader lives for as long as it stays attached.
+GLuint Attach(GLuint program, GLenum stage, const std::string& file, bool fine) {
     const std::string source = Source(file);
     const std::array<const char*, 4> parts{Prelude, fine ? "#define FINE\n" : "", "#line 1\n",
                                            source.c_str()};
@@ -42,6 +43,7 @@ void Attach(GLuint program, GLenum stage, const std::string& file, bool fine) {
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) ThrowBroken(file, shader, glGetShaderInfoLog);
+    return shader;
 }
 
 }  // namespace
@@ -49,9 +51,11 @@ void Attach(GLuint program, GLenum stage, const std::string& file, bool fine) {
 ShaderProgram::ShaderProgram(const std::string& name, const ShaderOptions& options)
     : _name(glCreateProgram()) {
     const bool hasOwn = Resources::LoadText("shaders/" + name + ".vert").has_value();
-    Attach(_name, GL_VERTEX_SHADER, (hasOwn ? name : options.vertexShader) + ".vert", options.fine);
-    Attach(_name, GL_FRAGMENT_SHADER, name + ".frag", options.fine);
+    const std::array stages{
+        Attach(_name, GL_VERTEX_SHADER, (hasOwn ? name : options.vertexShader) + ".vert", options.fine),
+        Attach(_name, GL_FRAGMENT_SHADER, name + ".frag", options.fine)};
     glLinkProgram(_name);
+    for (const GLuint stage : stages) glDetachShader(_name, stage);
     GLint linked = 0;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
     if (!linked) ThrowBroken(name, _name, glGetProgramInfoLog);

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/input/screen.h"
+
 namespace zb {
 
 namespace {
@@ -16,6 +18,8 @@ constexpr float MostMagnification = 4;
 /// The same for a window that is being dragged to a new size.
 constexpr float TolerableDensityChange = 1.1f;
 constexpr float LeastShareWithoutMipmaps = 0.6f;
+/// Shapes that are painted over each other lose a little to rounding.
+constexpr std::uint8_t LeastOpaqueAlpha = 252;
 constexpr std::size_t PreparedAtOnce = 4;
 
 /// A software rasteriser compiles a shader anew for each mix of sides that are powers of two and sides that
@@ -26,6 +30,21 @@ int SideInPixels(float exact, TextureWrap wrap) {
     return static_cast<int>(std::has_single_bit(side) ? side + 1 : side);
 }
 
+bool HasOnlyRed(const Bitmap& bitmap) {
+    return std::ssize(bitmap.pixels) == std::ptrdiff_t{bitmap.width} * bitmap.height;
+}
+
+bool HasClearPixel(const Bitmap& bitmap) {
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4)
+        if (bitmap.pixels[alpha] < LeastOpaqueAlpha) return true;
+    return false;
+}
+
+void SetUpSampler(GLuint sampler, GLint filter) {
+    for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glSamplerParameteri(sampler, scaling, filter);
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(sampler, side, GL_CLAMP_TO_EDGE);
+}
+
 bool HasExtension(const char* name) {
     return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name) != nullptr;
 }
@@ -33,7 +52,7 @@ bool HasExtension(const char* name) {
 }  // namespace
 
 TexturePtr BlankTexture(TextureWrap wrap) {
-    const int side = SideInPixels(1, wrap);
+    const int side = SideInPixels(7, wrap);
     const Bitmap white{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side * 4), 255)};
     return Texture::Painted(
         Vec2(1), [white] { return white; }, wrap);
@@ -43,18 +62,15 @@ TextureCache::TextureCache(bool fineFiltering)
     : _fineFiltering(fineFiltering),
       _hasAnisotropy(HasExtension("GL_EXT_texture_filter_anisotropic")),
       _white(BlankTexture(TextureWrap::Clamp)) {
-    glSamplerParameteri(_withoutMipmaps, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glSamplerParameteri(_withoutMipmaps, side, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    SetUpSampler(_withoutMipmaps, GL_LINEAR);
+    SetUpSampler(_unfiltered, GL_NEAREST);
 }
 
 void TextureCache::BeginFrame(float pixelsPerUnit) {
     _shownPixelsPerUnit = pixelsPerUnit;
-    if (pixelsPerUnit > _pixelsPerUnit * TolerableDensityChange) {
-        _pixelsPerUnit = pixelsPerUnit;
-        _nextUnseen = 0;
-    }
-    std::erase_if(_copies, [](const auto& entry) { return entry.second.source.expired(); });
+    if (pixelsPerUnit > _pixelsPerUnit * TolerableDensityChange) _pixelsPerUnit = pixelsPerUnit;
+    std::erase_if(_copies, [](const auto& entry) { return entry.second.source.use_count() == 1; });
 }
 
 void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification) {
@@ -67,43 +83,57 @@ void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification
     else
         glBindTexture(GL_TEXTURE_2D, copy.name);
 
-    // Choosing a mipmap costs a software rasteriser as much as reading it.
-    const float texelsAcross = static_cast<float>(copy.size.width) * LeastShareWithoutMipmaps;
-    const bool nearFullSize = texture->Size().x * magnification * _shownPixelsPerUnit >= texelsAcross;
-    const bool plain = nearFullSize && texture->Wrap() == TextureWrap::Clamp;
-    if (!plain && texture->HasMipmaps()) MakeMipmaps(copy);
-    glBindSampler(static_cast<GLuint>(unit), plain ? GLuint{_withoutMipmaps} : 0);
+    const GLuint sampler = CheapestSampler(copy, magnification);
+    if (sampler == 0 && texture->HasMipmaps()) MakeMipmaps(copy);
+    glBindSampler(static_cast<GLuint>(unit), sampler);
 }
 
-void TextureCache::PrepareUnseen() {
+bool TextureCache::IsOpaque(const TexturePtr& texture) const {
+    if (!texture) return true;
+    const auto copy = _copies.find(texture.get());
+    return copy != _copies.end() && copy->second.revision == texture->Revision() && copy->second.isOpaque;
+}
+
+// Choosing a mipmap, and filtering, each cost a software rasteriser as much as reading the texel.
+GLuint TextureCache::CheapestSampler(const Copy& copy, float magnification) const {
+    const Texture& texture = *copy.source;
+    if (copy.source == _white) return _unfiltered;
+    if (texture.Wrap() == TextureWrap::Repeat) return 0;
+
+    const auto texels = static_cast<float>(copy.size.width);
+    const float pixels = texture.Size().x * magnification * _shownPixelsPerUnit;
+    // Narrower pictures drift and turn, which would show.
+    const bool isBackdrop = texture.Size().x >= Screen::Width;
+    if (!_fineFiltering && isBackdrop && std::abs(pixels - texels) < 1) return _unfiltered;
+    return pixels >= texels * LeastShareWithoutMipmaps ? GLuint{_withoutMipmaps} : 0;
+}
+
+bool TextureCache::PrepareUnseen() {
     const auto isTooSmall = [this](const TexturePtr& texture) {
         return CopyOf(texture).size.width < NeededSize(*texture, 1).width;
     };
     if (_preparing.valid()) {
-        if (_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
         for (const auto& [texture, bitmap] : _preparing.get())
             if (isTooSmall(texture)) Upload(CopyOf(texture), *texture, bitmap);
     }
 
     std::vector<std::pair<TexturePtr, PixelSize>> wanted;
-    const auto& loaded = Texture::Loaded();
-    for (; _nextUnseen < loaded.size() && wanted.size() < PreparedAtOnce; ++_nextUnseen)
-        if (const TexturePtr& texture = loaded[_nextUnseen]; isTooSmall(texture))
+    for (const TexturePtr& texture : Texture::Loaded())
+        if (wanted.size() < PreparedAtOnce && isTooSmall(texture))
             wanted.emplace_back(texture, NeededSize(*texture, 1));
-    if (wanted.empty()) return;
+    if (wanted.empty()) return false;
     _preparing = std::async(std::launch::async, [wanted = std::move(wanted)] {
         std::vector<Prepared> prepared;
         for (const auto& [texture, size] : wanted) prepared.push_back({texture, texture->Rasterise(size)});
         return prepared;
     });
+    return true;
 }
 
 TextureCache::Copy& TextureCache::CopyOf(const TexturePtr& texture) {
     Copy& copy = _copies[texture.get()];
-    if (copy.source.expired()) {
-        copy.source = texture;
-        copy.revision = -1;
-    }
+    if (!copy.source) copy.source = texture;
     return copy;
 }
 
@@ -123,8 +153,10 @@ void TextureCache::Upload(Copy& copy, const Texture& texture, const Bitmap& bitm
     glBindTexture(GL_TEXTURE_2D, copy.name);
     // Or the driver sets room aside for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    const bool onlyRed = HasOnlyRed(bitmap);
+    copy.isOpaque = !onlyRed && !HasClearPixel(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, onlyRed ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+                 onlyRed ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
     const bool repeats = texture.Wrap() == TextureWrap::Repeat;
     for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

@@ -13,22 +13,26 @@ class TextureCache {
 public:
     explicit TextureCache(bool fineFiltering);
 
-    /// Follows the screen's density, and lets go of the copies of textures that are gone.
+    /// Follows the screen's density, and lets go of the textures that nobody else holds.
     void BeginFrame(float pixelsPerUnit);
     /// Null binds plain white. `magnification` is how many times its natural size it is shown at; 0 if that
     /// is not known.
     void Bind(int unit, const TexturePtr& texture, float magnification = 0);
+    /// False for a picture that has not been rasterised yet.
+    bool IsOpaque(const TexturePtr& texture) const;
     /// Rasterises, on another thread, pictures that are loaded but not shown yet, so that showing them
-    /// doesn't stall a frame. Call it once a frame.
-    void PrepareUnseen();
+    /// doesn't stall a frame. Call it once a frame. Returns whether any are under way.
+    bool PrepareUnseen();
 
 private:
     struct Copy {
-        std::weak_ptr<Texture> source;
+        /// Shared until the next frame, so that a scene that replaces itself finds its pictures ready.
+        TexturePtr source;
         GlTexture name;
         PixelSize size;
         int revision = -1;
         bool hasMipmaps = false;
+        bool isOpaque = false;
     };
     struct Prepared {
         TexturePtr texture;
@@ -36,6 +40,8 @@ private:
     };
 
     Copy& CopyOf(const TexturePtr& texture);
+    /// 0 stands for the texture's own settings, with mipmaps.
+    GLuint CheapestSampler(const Copy& copy, float magnification) const;
     PixelSize NeededSize(const Texture& texture, float magnification) const;
     void Upload(Copy& copy, const Texture& texture, const Bitmap& bitmap) const;
     /// The copy must be bound.
@@ -48,8 +54,8 @@ private:
     float _pixelsPerUnit = 0;
     TexturePtr _white;
     GlSampler _withoutMipmaps;
+    GlSampler _unfiltered;
     std::unordered_map<const Texture*, Copy> _copies;
-    std::size_t _nextUnseen = 0;
     std::future<std::vector<Prepared>> _preparing;
 };
 

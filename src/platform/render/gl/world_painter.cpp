@@ -12,7 +12,7 @@ Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 }  // namespace
 
 WorldPainter::WorldPainter(TextureCache& textures, const RenderQuality& quality)
-    : _textures(textures), _shaders({"mesh", quality.fineFiltering}), _shadowMap(quality) {}
+    : _textures(textures), _shaders({"mesh", quality.fineFiltering}), _shadowMap(quality), _trianglesPerFlush(quality.trianglesPerFlush) {}
 
 void WorldPainter::BeginFrame(const Camera& camera) {
     _meshes.BeginFrame();
@@ -33,7 +33,14 @@ int WorldPainter::CastShadows() { return _shadowMap.Update(_queue, _lighting); }
 
 int WorldPainter::Paint() {
     _shaderInUse = nullptr;
-    for (const DrawQueue::Batch& batch : _queue.Batches()) Paint(batch);
+    std::size_t unflushed = 0;
+    for (const DrawQueue::Batch& batch : _queue.Batches()) {
+        Paint(batch);
+        unflushed += batch.instanceCount * (*batch.mesh)->Indices().size() / 3;
+        if (_trianglesPerFlush == 0 || unflushed < _trianglesPerFlush) continue;
+        glFlush();
+        unflushed = 0;
+    }
     return static_cast<int>(_queue.Batches().size());
 }
 
@@ -42,8 +49,8 @@ void WorldPainter::WarmUp(const std::string& shader) {
     _meshes.SetInstances({&collapsed, 1});
     _shaderInUse = nullptr;
     Material material(shader);
-    for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::Repeat}) {
-        material.SetTexture("_MainTex", BlankTexture(wrap));
+    for (const TexturePtr& texture : {TexturePtr(), BlankTexture(TextureWrap::Clamp), BlankTexture(TextureWrap::Repeat)}) {
+        material.SetTexture("_MainTex", texture);
         for (const auto pass : {DrawQueue::Pass::Solid, DrawQueue::Pass::Transparent})
             Paint({.mesh = &Mesh::Quad(), .material = &material, .pass = pass, .instanceCount = 1});
     }

@@ -29,6 +29,7 @@ private:
     ShaderLibrary _shaders;
     MeshCache _meshes;
     ShadowMap _shadowMap;
+    std::size_t _trianglesPerFlush;
     DrawQueue _queue;
     const ShaderProgram* _shaderInUse = nullptr;
 

@@ -1,6 +1,8 @@
 #include "scenes/world/modelling/mesh_builder.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace zb {
 namespace {
@@ -102,31 +104,28 @@ void MeshBuilder::Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 MeshBuilder& MeshBuilder::Box(const Vec3& size, float bevel) {
-    for (int normalAxis = 0; normalAxis < 3; ++normalAxis)
-        for (const float sign : {-1.0f, 1.0f}) BoxFace(normalAxis, sign, size * 0.5f, bevel);
+    const Vec3 half = size * 0.5f;
+    for (const Vec3& out : {-axis::Forward, axis::Right, axis::Forward, -axis::Right}) BoxSide(out, half, bevel);
+    for (const float sign : {-1.0f, 1.0f}) {
+        Surface(1, 1, [&](int column, int row) {
+            const Vec3 point = Vec3(column * 2 - 1, 0, row * 2 - 1) * (half - bevel) + axis::Up * sign * half.y;
+            const Vec2 uv = 0.5f + Vec2(point.x * sign / size.x, -point.z / size.z);
+            return Vertex{point, axis::Up * sign, Uv(true, uv)};
+        });
+    }
     return *this;
 }
 
-void MeshBuilder::BoxFace(int normalAxis, float sign, const Vec3& half, float bevel) {
-    const bool onCap = normalAxis == 1;
-    const int across = normalAxis == 0 ? 2 : 0, along = onCap ? 2 : 1;
-    const int cells = bevel > 0 ? 3 : 1;
-    const auto gridLine = [&](int index, int line) {
-        const float reach = line == 0 || line == cells ? half[index] : half[index] - bevel;
-        return line * 2 < cells ? -reach : reach;
-    };
-    Surface(cells, cells, [&](int column, int row) {
-        Vec3 sharp(0), faceNormal(0);
-        faceNormal[normalAxis] = sign;
-        sharp[normalAxis] = sign * half[normalAxis];
-        sharp[across] = gridLine(across, column);
-        sharp[along] = gridLine(along, row);
-        const Vec3 core = glm::clamp(sharp, bevel - half, half - bevel);
-        const Vec3 normal = bevel > 0 ? Normalized(sharp - core) : faceNormal;
-        // Mirrored where need be, so that writing reads from left to right on every side.
-        const float u = sharp[across] / half[across] * (normalAxis == 2 ? -sign : sign) * 0.5f + 0.5f;
-        const float v = (half[along] - sharp[along]) / (onCap ? 2 * half[along] : 1);
-        return Vertex{core + normal * bevel, normal, Uv(onCap, {u, v})};
+// A bevel is one strip, which the normals of the faces beside it make look round.
+void MeshBuilder::BoxSide(const Vec3& out, const Vec3& half, float bevel) {
+    const Vec3 right(-out.z, 0, out.x);
+    const float width = 2 * std::abs(glm::dot(half, right));
+    Surface(2, 3, [&](int column, int row) {
+        const Vec3 up = row < 2 ? axis::Up : -axis::Up;
+        const Vec3 core = (out + (column == 0 ? -right : right) + up) * (half - bevel);
+        const Vec3 normal = row == 0 || row == 3 ? up : column == 2 ? right : out;
+        const Vec3 point = core + normal * bevel;
+        return Vertex{point, normal, Uv(false, {0.5f + glm::dot(point, right) / width, half.y - point.y})};
     });
 }
 
@@ -209,11 +208,10 @@ MeshBuilder& MeshBuilder::Slab(const std::vector<Vec2>& outline, float thickness
 }
 
 MeshBuilder& MeshBuilder::Sticker(int square, float radius, float reach, bool bent) {
-    constexpr int Spokes = 14;
-    const int rings = bent ? 2 : 1;
-    return Surface(Spokes, rings, [&](int spoke, int ring) {
-        const Vec3 rim = Around(Share(spoke, Spokes));
-        const Vec2 flat = Vec2(rim.x, rim.z) * Share(ring, rings);
+    constexpr int Strips = 7;
+    return Surface(Strips, 1, [&](int strip, int isTop) {
+        const float angle = Share(strip, Strips) * (isTop ? Pi : -Pi);
+        const Vec2 flat(std::cos(angle), std::sin(angle));
         const Vec3 normal = bent ? Around(flat.x * radius / (2 * Pi * reach)) : -axis::Forward;
         const Vec3 position = normal * reach + Vec3(bent ? 0 : flat.x, flat.y, 0) * radius;
         return Vertex{position, normal, Skin{_squares}.Map(square, 0.5f + Vec2(flat.x, -flat.y) * 0.48f)};
@@ -233,6 +231,18 @@ MeshBuilder& MeshBuilder::Shade(const std::function<float(const Vertex&)>& shade
     return *this;
 }
 
-MeshPtr MeshBuilder::Build() const { return std::make_shared<const Mesh>(_vertices, _indices); }
+// Shapes repeat the vertices along their seams, and each would be shaded again in every frame.
+MeshPtr MeshBuilder::Build() const {
+    std::unordered_map<std::string_view, std::uint32_t> placeOf;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const std::uint32_t index : _indices) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&_vertices[index]), sizeof(Vertex));
+        const auto [place, isNew] = placeOf.try_emplace(bytes, static_cast<std::uint32_t>(vertices.size()));
+        if (isNew) vertices.push_back(_vertices[index]);
+        indices.push_back(place->second);
+    }
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
 
 }  // namespace zb

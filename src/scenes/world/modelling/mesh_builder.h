@@ -35,11 +35,11 @@ public:
     MeshBuilder& Wear(int side, int cap);
     MeshBuilder& Plain();
 
-    /// With its edges rounded to the radius `bevel`.
+    /// With its edges rounded off by `bevel`.
     MeshBuilder& Box(const Vec3& size, float bevel = 0);
     /// Turns a profile of (radius, y) points, from the bottom up, about y. Gentle corners are smoothed.
     /// The skin goes round once for each of the `panels`, one of which faces negative z.
-    MeshBuilder& Lathe(const std::vector<Vec2>& profile, int panels = 3, int facetsPerPanel = 6);
+    MeshBuilder& Lathe(const std::vector<Vec2>& profile, int panels = 3, int facetsPerPanel = 4);
     MeshBuilder& Cylinder(float radius, float height, float bevel = 0, int facets = 18);
     MeshBuilder& Sphere(float radius, int facets = 12);
     MeshBuilder& Torus(float radius, float thickness, int facets = 18);
@@ -63,7 +63,8 @@ public:
 private:
     Vec2 Uv(bool onCap, Vec2 uv) const;
     Vec2 PlainUv() const { return Skin{_squares}.Map(_squares - 1, Vec2(0.5f)); }
-    void BoxFace(int normalAxis, float sign, const Vec3& half, float bevel);
+    /// The upright face that looks along `out`, with the bevels above it, below it and to its right.
+    void BoxSide(const Vec3& out, const Vec3& half, float bevel);
     /// Adds a triangle facing the way of its normals, unless it has no area.
     void Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 

@@ -41,11 +41,15 @@ void AtBothEnds(MeshBuilder& mesh, int height, float inset, Add add) {
 /// An open band round a cylinder.
 std::vector<Vec2> Sleeve(float radius, float bottom, float top) { return {{radius, bottom}, {radius, top}}; }
 
-std::vector<Vec2> Hoop(float radius, float y, float width) {
-    return {{radius - 0.04f, y - width / 2 - 0.015f},
-            {radius, y - width / 2},
-            {radius, y + width / 2},
-            {radius - 0.04f, y + width / 2 + 0.015f}};
+std::vector<Vec2> Hoop(float radius, float y, float width) { return Sleeve(radius, y - width / 2, y + width / 2); }
+
+/// Closes both ends of a round piece with a rolled rim. The rims draw its outline, so they get more facets.
+void AddRims(MeshBuilder& mesh, int height, float thickness, float bevel) {
+    const float top = Half(height), bottom = top - thickness;
+    for (const Quat& end : {Quat(), Euler(180, 0, 0)})
+        mesh.At(Vec3(0), end)
+            .Lathe({{0.43f, bottom - 0.01f}, {0.5f, bottom + bevel / 2}, {0.495f, top - bevel / 4}, {0, top}}, 3, 6);
+    mesh.At(Vec3(0));
 }
 
 /// Stickers on the front and the back of every unit, and on the sides too if the piece is square.
@@ -73,9 +77,8 @@ void AddFrame(MeshBuilder& mesh, float thickness) {
 Model RoundCan(int height) {
     const float top = Half(height), paper = top - 0.15f;
     MeshBuilder mesh(can::Squares);
-    mesh.Paint(paint::Tin).Lathe(Sleeve(0.465f, -top, top));
-    AtBothEnds(mesh, height, 0.035f,
-               [](MeshBuilder& m) { m.Wear(can::Plain, can::Lid).Cylinder(0.5f, 0.07f, 0.025f); });
+    mesh.Paint(paint::Tin).Lathe(Sleeve(0.465f, 0.05f - top, top - 0.05f));
+    AddRims(mesh.Wear(can::Plain, can::Lid), height, 0.07f, 0.025f);
     mesh.Wear(can::Paper, can::Paper)
         .Paint(ForHeight(paint::RoundCanLabels, height))
         .Lathe(Sleeve(0.48f, -paper, paper));
@@ -108,19 +111,19 @@ Model JamJar(int flavour, int height) {
     const Color glass = Lerp(jam, paint::Glass, 0.6f);
     const float top = Half(height), shoulder = top - 0.36f;
     MeshBuilder mesh(jar::Squares);
-    mesh.Paint(glass).Lathe({{0, -top}, {0.4f, -top}, {0.47f, 0.03f - top}, {0.495f, 0.09f - top}});
+    mesh.Paint(glass).Lathe({{0, -top}, {0.43f, -top}, {0.5f, 0.09f - top}});
     mesh.Paint(jam)
         .Wear(jar::Jam, jar::Jam)
-        .Lathe({{0.495f, 0.09f - top}, {0.5f, 0.16f - top}, {0.5f, shoulder}, {0.47f, shoulder + 0.08f}});
+        .Lathe({{0.5f, 0.09f - top}, {0.5f, shoulder}, {0.47f, shoulder + 0.08f}});
     mesh.Paint(glass).Plain().Lathe({{0.47f, shoulder + 0.08f}, {0.38f, shoulder + 0.17f}});
 
     // The cloth is tied round the neck and flares out in folds below the string.
     mesh.Paint(Lerp(jam, White, 0.78f)).Wear(jar::Cloth, jar::Cloth);
-    mesh.Lathe({{0.4f, top - 0.14f}, {0.44f, top - 0.09f}, {0.44f, top - 0.035f}, {0.4f, top}, {0, top}});
+    mesh.Lathe({{0.4f, top - 0.14f}, {0.45f, top - 0.06f}, {0.41f, top}, {0, top}});
     mesh.Stripes(White, Lerp(jam, White, 0.35f))
         .Plain()
         .Lathe({{0.5f, top - 0.25f}, {0.4f, top - 0.13f}}, 18, 1);
-    mesh.Paint(paint::BarrelWood).Lathe(Hoop(0.44f, top - 0.13f, 0.025f));
+    mesh.Paint(paint::BarrelWood).Lathe(Hoop(0.44f, top - 0.13f, 0.045f));
 
     // The mark sits a little low, clear of the cloth.
     ForEachUnit(height, [&](float y) {
@@ -148,7 +151,7 @@ Model StoneColumn(int height) {
         .Wear(stone::Flutes, stone::Top)
         .Lathe(Sleeve(0.45f, 0.1f - Half(height), Half(height) - 0.1f));
     mesh.Wear(stone::Plain, stone::Top);
-    AtBothEnds(mesh, height, 0.08f, [](MeshBuilder& m) { m.Cylinder(0.5f, 0.16f, 0.045f); });
+    AddRims(mesh, height, 0.16f, 0.045f);
     return {mesh.Build(), LitMaterial(finish::Matte, "stone")};
 }
 
@@ -175,9 +178,9 @@ Model Barrel(int height) {
                 {0.41f, top},
                 {0, top}});
     mesh.Paint(paint::Iron).Plain();
-    for (const float y : {0.2f - top, top - 0.2f}) mesh.Lathe(Hoop(0.49f, y, 0.09f));
+    for (const float y : {0.2f - top, top - 0.2f}) mesh.Lathe(Hoop(0.485f, y, 0.11f));
     for (int joint = 1; joint < height; ++joint)
-        mesh.Lathe(Hoop(0.505f, static_cast<float>(joint) - top, 0.09f));
+        mesh.Lathe(Hoop(0.5f, static_cast<float>(joint) - top, 0.11f));
     return {mesh.Build(), LitMaterial(finish::Varnished, "wood")};
 }
 
@@ -193,7 +196,7 @@ Model IceColumn(int height) {
     MeshBuilder mesh(SideAndTopSquares);
     mesh.Wear(Side, Top).Lathe(Sleeve(0.49f, 0.05f - Half(height), Half(height) - 0.05f));
     mesh.Paint(paint::DeepIce).Wear(Plain, Top);
-    AtBothEnds(mesh, height, 0.05f, [](MeshBuilder& m) { m.Cylinder(0.5f, 0.1f, 0.04f); });
+    AddRims(mesh, height, 0.1f, 0.04f);
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
 
@@ -216,7 +219,7 @@ Model WormholeFrame() {
     mesh.Paint(paint::Wormhole);
     for (const float x : {-0.41f, 0.41f})
         for (const float y : {-0.41f, 0.41f})
-            for (const float z : {-0.41f, 0.41f}) mesh.At({x, y, z}).Box(Vec3(0.19f), 0.04f);
+            for (const float z : {-0.41f, 0.41f}) mesh.At({x, y, z}).Box(Vec3(0.19f), 0.03f);
     return {mesh.Build(), LitMaterial(finish::Painted)};
 }
 

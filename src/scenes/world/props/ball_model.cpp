@@ -17,8 +17,9 @@ constexpr float Radius = 0.38f;
 /// Dark iron, with two brass bands that show its spin.
 Model BallModel() {
     MeshBuilder mesh;
-    mesh.Paint(paint::Iron.Shaded(0.8f)).Sphere(Radius, 18).Paint(paint::Brass);
-    for (const Quat& turn : {Quat(), Euler(90, 0, 0)}) mesh.At(Vec3(0), turn).Torus(Radius - 0.035f, 0.11f);
+    mesh.Paint(paint::Iron.Shaded(0.8f)).Sphere(Radius, 16).Paint(paint::Brass);
+    for (const Quat& turn : {Quat(), Euler(90, 0, 0)})
+        mesh.At(Vec3(0), turn).Lathe({{Radius - 0.02f, -0.055f}, {Radius + 0.02f, 0}, {Radius - 0.02f, 0.055f}}, 1, 16);
     return {mesh.Build(), LitMaterial(finish::Metal)};
 }
 

@@ -45,7 +45,7 @@ Model Barrel() {
                 {0.46f, BarrelLength},
                 {0.32f, BarrelLength}},
                1, 28);
-    mesh.Paint(Black).Lathe({{0.32f, BarrelLength}, {0.3f, 1.3f}, {0, 1.3f}});
+    mesh.Paint(Black).Lathe({{0.32f, BarrelLength}, {0.3f, 1.3f}, {0, 1.3f}}, 1, 28);
     for (const Vec2& band : {Vec2(0.51f, -0.12f), Vec2(0.45f, 0.7f)})
         mesh.Paint(paint::Brass).At({0, 0, band.y}, alongZ, {1, 1.5f, 1}).Torus(band.x, 0.11f, 28);
     mesh.At({0, 0, -0.78f}).Sphere(0.14f);

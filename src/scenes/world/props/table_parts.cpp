@@ -74,7 +74,7 @@ Model Capital() {
 
 Model Foot() {
     MeshBuilder mesh = Wood(paint::TableWood);
-    mesh.Lathe({{0.58f, 0}, {0.6f, 0.1f}, {0.52f, 0.2f}, {0.34f, 0.28f}, {0.26f, TableParts::FootHeight}});
+    mesh.Lathe({{0.58f, 0}, {0.6f, 0.1f}, {0.52f, 0.2f}, {0.34f, 0.28f}, {0.26f, TableParts::FootHeight}}, 3, 6);
     mesh.Paint(paint::Brass).At({0, TableParts::FootHeight, 0}).Cylinder(0.3f, 0.12f, 0.04f, 15);
     return Varnished(mesh);
 }
@@ -93,10 +93,10 @@ Model Wheel() {
     return Varnished(mesh);
 }
 
-std::vector<Vec3> Swag(float sag) {
+std::vector<Vec3> Swag(float sag, int pieces) {
     std::vector<Vec3> path;
-    for (int i = -4; i <= 4; ++i) {
-        const float x = static_cast<float>(i) / 8;
+    for (int i = 0; i <= pieces; ++i) {
+        const float x = static_cast<float>(i) / static_cast<float>(pieces) - 0.5f;
         path.emplace_back(x, -sag * (1 - 4 * x * x), -0.02f);
     }
     return path;
@@ -104,7 +104,7 @@ std::vector<Vec3> Swag(float sag) {
 
 Model Pennants() {
     MeshBuilder mesh = Wood(paint::Rope);
-    mesh.Tube(Swag(0.04f), 0.03f);
+    mesh.Tube(Swag(0.04f, 3), 0.03f, 4);
     for (const auto& [x, color] : {std::pair(-0.25f, paint::Red), std::pair(0.25f, paint::Yellow)})
         mesh.Paint(color).At({x, -0.03f, -0.02f}).Slab({{-0.22f, 0}, {0, -0.56f}, {0.22f, 0}}, 0.02f);
     return Varnished(mesh);
@@ -112,7 +112,7 @@ Model Pennants() {
 
 Model Valance() {
     MeshBuilder mesh = Wood(paint::Rope);
-    mesh.Tube(Swag(0), 0.04f);
+    mesh.Tube(Swag(0, 1), 0.04f);
     for (const auto& [x, color] : {std::pair(-0.25f, paint::Red), std::pair(0.25f, paint::Cream)}) {
         std::vector<Vec2> scallop{{0.25f, 0}, {-0.25f, 0}};
         for (int i = 0; i <= 6; ++i) {
@@ -126,11 +126,11 @@ Model Valance() {
 
 Model RopeSwag() {
     MeshBuilder mesh = Wood(paint::Cream);
-    mesh.Tube(Swag(0.3f), 0.055f);
+    mesh.Tube(Swag(0.3f, 6), 0.055f, 4);
     mesh.Paint(paint::Red)
         .At({0, -0.33f, -0.04f})
-        .Lathe({{0, -0.3f}, {0.11f, -0.3f}, {0.05f, -0.06f}, {0.08f, 0.02f}, {0, 0.1f}}, 1, 8);
-    for (const float x : {-0.5f, 0.5f}) mesh.Paint(paint::Brass).At({x, 0, -0.03f}).Sphere(0.09f, 8);
+        .Lathe({{0, -0.3f}, {0.11f, -0.3f}, {0.05f, -0.06f}, {0.08f, 0.02f}, {0, 0.1f}}, 1, 6);
+    for (const float x : {-0.5f, 0.5f}) mesh.Paint(paint::Brass).At({x, 0, -0.03f}).Sphere(0.09f, 6);
     return Varnished(mesh);
 }
 
