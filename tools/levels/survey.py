@@ -4,7 +4,7 @@ import math
 from itertools import combinations
 from typing import NamedTuple
 
-from design import CONE, DesignError
+from design import CONE, DISC, DesignError
 
 PICTURE_HALF_WIDTH = 4.9
 PICTURE_TOP = 10
@@ -14,6 +14,8 @@ BLOCKER_HALF_DEPTH = 0.25
 BLOCKER_LEAST_TRAVEL = 1.5
 # A load this near the edge of its support creeps off it in the game.
 BALANCE_MARGIN = 0.15
+# How far a disc in the middle of a turning table must stick out of it.
+DISC_OVERHANG = 0.25
 
 
 class Footprint(NamedTuple):
@@ -115,6 +117,22 @@ def check_blocker(blocker, areas):
         raise DesignError("a blocker is not in front of the tables")
 
 
+def least_disc(table):
+    """The smallest diameter that sticks out towards the cannon wherever the disc comes to lie on `table`.
+
+    The ball comes from below, so it passes over a flat disc that lies behind the table's edge.
+    """
+    depth = table.depth + table.back
+    return min(table.width, depth) + 2 * DISC_OVERHANG if table.turn else 2 * depth
+
+
+def check_discs(tables):
+    least = max(map(least_disc, tables))
+    for piece in (piece for table in tables for piece in table.pieces):
+        if piece.kind == DISC and piece.width < least:
+            piece.refuse(f"could come to lie out of reach; it must be {math.ceil(least)} wide")
+
+
 def check_stage(stage):
     if not stage.tables:
         raise DesignError("a stage has no table")
@@ -124,5 +142,6 @@ def check_stage(stage):
     for a, b in combinations(areas, 2):
         if a.left < b.right and b.left < a.right and a.near < b.far and b.near < a.far:
             raise DesignError("two tables overlap")
+    check_discs(stage.tables)
     for blocker in stage.blockers:
         check_blocker(blocker, areas)

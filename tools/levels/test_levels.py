@@ -48,6 +48,8 @@ class BuilderTest(unittest.TestCase):
             ("picture", "table slide=-4,4,1", " ()()"),
             ("picture", "table lift=0,7.5,1", " ()"),
             ("tables overlap", "table turn=10", " ()()()()", "table z=2", " ()"),
+            ("out of reach", "table", " <-->", "  ()"),
+            ("out of reach", "table turn=10 depth=3", " <---->", " ()()()"),
             ("pole", "blocker at=0,3 to=0,6", "table", " ()"),
             ("unknown piece", "table", " ??"),
             ("can't read", "table wdith=3", " ()"),

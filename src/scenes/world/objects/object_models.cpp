@@ -232,7 +232,7 @@ Model WormholeSwirl() {
 Model Disc() {
     constexpr float Face = DiscHeight / 2, Rim = Face - 0.04f;
     MeshBuilder mesh;
-    mesh.Stripes(paint::Blue, paint::Cream).Lathe(Sleeve(0.5f, -Rim, Rim), 16, 2);
+    mesh.Stripes(paint::Blue, paint::Yellow).Lathe(Sleeve(0.5f, -Rim, Rim), 16, 2);
     for (const Quat& side : {Quat(), Euler(180, 0, 0)}) {
         mesh.At(Vec3(0), side).Paint(paint::Brass).Lathe({{0.5f, Rim}, {0.49f, Face}, {0.45f, Face}}, 1, 32);
         mesh.Stripes(paint::Red, paint::Cream).Lathe({{0.45f, Face}, {0.12f, Face}}, 16, 2);
