@@ -44,7 +44,8 @@ void TimePopups(benchmark::State& state, DrawnGame& game, std::initializer_list<
     for (auto _ : state) {
         game.TimeFrames(FramesEach);
         for (const PopupType popup : popups) {
-            ServiceLocator::Get<PopupController>().Open(popup, {{"streakCount", 0}, {"source", IAPSource::MoreLivesShop}});
+            ServiceLocator::Get<PopupController>().Open(
+                popup, {{"streakCount", 0}, {"source", IAPSource::MoreLivesShop}});
             game.TimeFrames(FramesEach);
         }
     }
@@ -85,8 +86,9 @@ void SceneLoads(benchmark::State& state, Simulation& simulation) {
 }  // namespace
 
 void RegisterFrameBenchmarks(Simulation& simulation) {
-    for (const auto& [name, run] : {std::pair("WholeFrame", &WholeFrame), std::pair("MenuFrame", &MenuFrame),
-                                    std::pair("LevelPopupFrame", &LevelPopupFrame), std::pair("SceneLoads", &SceneLoads)})
+    for (const auto& [name, run] :
+         {std::pair("WholeFrame", &WholeFrame), std::pair("MenuFrame", &MenuFrame),
+          std::pair("LevelPopupFrame", &LevelPopupFrame), std::pair("SceneLoads", &SceneLoads)})
         benchmark::RegisterBenchmark(name, run, std::ref(simulation))->Iterations(1);
 }
 

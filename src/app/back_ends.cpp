@@ -1,11 +1,11 @@
 #include "app/back_ends.h"
 
 #include "platform/ads/sandbox_ad_mediation.h"
-#include "platform/store/sandbox_store.h"
 #include "platform/analytics/sandbox_analytics.h"
 #include "platform/attribution/sandbox_attribution.h"
 #include "platform/haptics/rumble_haptics.h"
 #include "platform/review/sandbox_review_service.h"
+#include "platform/store/sandbox_store.h"
 
 namespace zb {
 

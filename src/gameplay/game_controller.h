@@ -24,7 +24,7 @@ class IContactNodeOwner;
 class Image;
 class Label;
 class OpeningRocket;
-class RectTransform;
+class AnchoredRect;
 
 /// How an attempt at a level stands. Won and Lost are final.
 enum class AttemptState { Playing, OfferShown, Won, Lost };
@@ -50,7 +50,7 @@ public:
     ObjectTemplate openingRocketTemplate;
 
     /// Shown at an anchored y of 0.
-    Handle<RectTransform> topPanelRootTransform;
+    Handle<AnchoredRect> topPanelRootTransform;
     Handle<BallSignController> ballSignController;
     Handle<GameplaySettingsController> gameplaySettingsController;
     /// Has the states "StageSignOpenAnim" and "StageSignCloseAnim".

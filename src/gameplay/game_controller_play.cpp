@@ -19,7 +19,7 @@
 #include "platform/core/frame_time.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 #include "services/ab_testing/controlled_key_helper.h"
 #include "services/attribution/attribution_helper.h"
 
@@ -33,11 +33,11 @@ constexpr float WinPopupDelay = 0.5f;
 
 PopupController& Popups() { return ServiceLocator::Get<PopupController>(); }
 
-Tween SlideAway(RectTransform& panel) {
+Tween SlideAway(AnchoredRect& panel) {
     return Tween::AnchoredMoveY(panel, TopPanelAwayY, TopPanelSlideDuration).SetEase(Ease::InBack);
 }
 
-void SlideBack(RectTransform& panel) {
+void SlideBack(AnchoredRect& panel) {
     Tween::AnchoredMoveY(panel, 0, TopPanelSlideDuration).SetEase(Ease::OutBack);
 }
 

@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(NetworkDownloads, TextArrivesAsUtf8OverOneConnection) {
-    server.Serve("/marked", {.body = "\xEF\xBB\xBF" "café"});
+    server.Serve("/marked", {.body = "\xEF\xBB\xBF"
+                                     "café"});
     server.Serve("/latin", {.body = "caf\xE9", .contentType = "text/plain; Charset=\"ISO-8859-1\""});
     EXPECT_EQ(DownloadHelper::DownloadTextAsync(server.Url("/marked")).Result(), "café");
     EXPECT_EQ(DownloadHelper::DownloadTextAsync(server.Url("/latin")).Result(), "café");
@@ -56,7 +57,8 @@ TEST_F(NetworkDownloads, AFailureEndsTheTaskAndKeepsTheOldFile) {
         EXPECT_EQ(download.Status(), TaskStatus::Failed);
         EXPECT_EQ(ReadTree(folder), old);
     }
-    EXPECT_EQ(MessageOf(DownloadHelper::DownloadToFileAsync(server.Url(), "").Error()), "Output path is empty.");
+    EXPECT_EQ(MessageOf(DownloadHelper::DownloadToFileAsync(server.Url(), "").Error()),
+              "Output path is empty.");
 }
 
 TEST_F(NetworkDownloads, TheTimeOutCoversTheBody) {
@@ -122,7 +124,9 @@ protected:
 
 TEST_F(NetworkZipInstall, ReplacesTheFolderAndSweepsWhatDeadInstallsLeft) {
     const std::string dead = "extracted." + std::string(32, 'a');
-    WriteTree(folder, {{dead + ".zip", "x"}, {dead + ".zip.tmp", "x"}, {dead + ".tmp/file", "x"}, {"extracted.zip", "x"}});
+    WriteTree(
+        folder,
+        {{dead + ".zip", "x"}, {dead + ".zip.tmp", "x"}, {dead + ".tmp/file", "x"}, {"extracted.zip", "x"}});
     FileTree entries = newFiles;
     entries["unused/"] = "";
 

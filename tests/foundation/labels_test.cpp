@@ -60,7 +60,7 @@ TEST_F(Labels, CurverBendsOnceAFrameAfterEachChange) {
     sim.RunFrames(2);
     EXPECT_NEAR(lift(), 50, 0.01);
 
-    label.ForceMeshUpdate();
+    label.RebuildMesh();
     sim.RunFrames(5);
     EXPECT_NEAR(lift(), 0, 0.01) << "A rebuild alone must not queue the curver again.";
 
@@ -137,7 +137,7 @@ TEST_F(Labels, OnlyThePrivacyAndTermsLinksOpenAPage) {
     std::vector<std::string> opened;
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     auto& label = MakeLabel(R"(<link="privacy">P</link> <link="terms">T</link> <link="other">O</link> N)");
-    label.raycastTarget = true;
+    label.catchesPointer = true;
     label.Object().Add<TextLinkHandler>().text = label;
 
     for (const int index : {0, 2, 4, 6})

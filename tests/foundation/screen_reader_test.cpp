@@ -21,7 +21,7 @@ TEST_F(ScreenReader, ReadsOnlyWhatCanBeSeenFromBackToFront) {
     text(back, "back");
     text(back, "hidden").SetActive(false);
     text(back, "shrunk").SetLocalScale(0);
-    text(back, "faded").Add<CanvasGroup>().alpha = 0;
+    text(back, "faded").Add<FadeGroup>().alpha = 0;
     text(back, "above the screen", kit::Top(-100));
 
     EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("back", "front"));
@@ -29,7 +29,8 @@ TEST_F(ScreenReader, ReadsOnlyWhatCanBeSeenFromBackToFront) {
     auto& covers = Canvas::Create("Covers", 1);
     kit::Tint(covers, kit::Night.WithAlpha(0.9f));
     kit::Panel(covers, "", {600, 600}, kit::Hue::Blue, kit::At(300, 0));
-    EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("back", "front")) << "dimmed, and half covered";
+    EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("back", "front"))
+        << "dimmed, and half covered";
     kit::Backdrop(covers, "screens/loading");
     EXPECT_THAT(playtest::VisibleTexts(), testing::ElementsAre("front"));
 }

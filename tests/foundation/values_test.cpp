@@ -15,10 +15,12 @@ TEST(FloatTriplet, ForgivesAMillionthAndNoMore) {
 
 TEST(FloatTriplet, HashesWithHalvesToEvenAndWraps) {
     using Limits = std::numeric_limits<std::int32_t>;
-    const std::pair<float, std::int32_t> quantised[] = {{0.00005f, 0}, {-0.00005f, 0}, {0.00025f, 3}, {0.00035f, 4}, {0.00045f, 4},
-                                                        {1e20f, Limits::max()}, {INFINITY, Limits::min()}};
+    const std::pair<float, std::int32_t> quantised[] = {
+        {0.00005f, 0},          {-0.00005f, 0},           {0.00025f, 3}, {0.00035f, 4}, {0.00045f, 4},
+        {1e20f, Limits::max()}, {INFINITY, Limits::min()}};
     for (const auto& [value, steps] : quantised)
-        EXPECT_EQ((FloatTriplet{0, 0, value}.GetHashCode()), static_cast<std::int32_t>(506447LL + steps)) << value;
+        EXPECT_EQ((FloatTriplet{0, 0, value}.GetHashCode()), static_cast<std::int32_t>(506447LL + steps))
+            << value;
     EXPECT_EQ((IntTriplet{1, 2, 3}.GetHashCode()), 506447 + 961 + 62 + 3);
 }
 

@@ -15,7 +15,8 @@ TEST(LevelCheck, TellsSoundLevelsFromThoseThatFallCannotBeWonOrCannotBeRead) {
                                    {"minPos", {{"x", 0}, {"y", 2.5}}},
                                    {"maxPos", {{"x", 4}, {"y", 2.5}}},
                                    {"posHalfCycleDuration", 4}});
-    const std::vector<Json> levels{Level({guarded}, 1), Level({TwoCans(), Stage({Piece(CanSquare, 0, 0.5f)})}),
+    const std::vector<Json> levels{Level({guarded}, 1),
+                                   Level({TwoCans(), Stage({Piece(CanSquare, 0, 0.5f)})}),
                                    Level({TwoCans()}, 1), Level({})};
     const TemporaryFolders folders;
     const Path collection = folders.Root() / "mine";
@@ -24,7 +25,8 @@ TEST(LevelCheck, TellsSoundLevelsFromThoseThatFallCannotBeWonOrCannotBeRead) {
         Files::Replace(collection / fmt::format("Level{}.txt", i + 1), levels[i].dump());
 
     const ProcessResult result =
-        Process({"playtest", "levels", "--collection", collection, "--tier", "Low", "--attempts", "1"}).Wait();
+        Process({"playtest", "levels", "--collection", collection, "--tier", "Low", "--attempts", "1"})
+            .Wait();
     EXPECT_EQ(result.output,
               R"({"level":1,"stands":true,"won":true,"movesUsed":1,"moveCount":1}
 {"level":2,"stands":false,"won":true,"movesUsed":3,"moveCount":10}

@@ -37,8 +37,16 @@ Json TwoCans() { return Stage({Piece(ObjectType::CanCylinder, -2), Piece(ObjectT
 LevelFixture::LevelFixture() {
     LaunchGame("");
     using enum GenericItemTutorialType;
-    SaveData::SetTutorialProgress(
-        {true, true, true, {Stone, BoxSquare, BoxCylinder, Jar, Ice, Tnt}, true, true, true, true, true, true});
+    SaveData::SetTutorialProgress({true,
+                                   true,
+                                   true,
+                                   {Stone, BoxSquare, BoxCylinder, Jar, Ice, Tnt},
+                                   true,
+                                   true,
+                                   true,
+                                   true,
+                                   true,
+                                   true});
 }
 
 void LevelFixture::Download(const std::string& file, const std::string& text, const std::string& collection) {

@@ -30,7 +30,8 @@ protected:
     LevelFixture();
 
     /// Writes a file of a downloaded collection.
-    static void Download(const std::string& file, const std::string& text, const std::string& collection = "prod-14");
+    static void Download(const std::string& file, const std::string& text,
+                         const std::string& collection = "prod-14");
     /// Loads the scene anew and runs its first frame.
     void Start(const level_json::Json& level, int progress = 2);
     void Restart();

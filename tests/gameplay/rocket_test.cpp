@@ -23,7 +23,8 @@ TEST(BezierPath, IsTravelledAtAConstantSpeed) {
 
 TEST(RocketNose, PointsAlongItsTravel) {
     for (const Vec3& travel : {Vec3(3, 1, 0), Vec3(0, 0, 2), Vec3(0, -1, 0)})
-        EXPECT_LT(glm::distance(OpeningRocket::RotationWithUpAlong(travel) * axis::Up, Normalized(travel)), 1e-4f);
+        EXPECT_LT(glm::distance(OpeningRocket::RotationWithUpAlong(travel) * axis::Up, Normalized(travel)),
+                  1e-4f);
 }
 
 class Rockets : public LevelFixture {

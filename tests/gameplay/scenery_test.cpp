@@ -63,8 +63,10 @@ TEST_F(Scenery, StagesTakeTheBackgroundPairsInTurn) {
     setter.Set(1, false);
     EXPECT_FALSE(setter.bgRenderer->GetSprite());
 
-    for (int i = 0; i < 6; ++i) setter.sprites.push_back({Texture::Painted(Vec2(1), [] { return Bitmap(); })});
-    const std::tuple<int, bool, std::size_t> cases[] = {{0, false, 0}, {2, true, 5}, {3, true, 1}, {-1, false, 4}};
+    for (int i = 0; i < 6; ++i)
+        setter.sprites.push_back({Texture::Painted(Vec2(1), [] { return Bitmap(); })});
+    const std::tuple<int, bool, std::size_t> cases[] = {
+        {0, false, 0}, {2, true, 5}, {3, true, 1}, {-1, false, 4}};
     for (const auto& [stage, isFiller, picture] : cases) {
         setter.Set(stage, isFiller);
         EXPECT_EQ(setter.bgRenderer->GetSprite().texture, setter.sprites[picture].texture) << stage;

@@ -19,7 +19,8 @@ using namespace level_json;
 class Effects : public LevelFixture {
 protected:
     Effects() {
-        Start(Level({Stage({Piece(ObjectType::CanCylinder), Piece(ObjectType::CanCone, 0, 1)}, TableTop(16, 4))}));
+        Start(Level(
+            {Stage({Piece(ObjectType::CanCylinder), Piece(ObjectType::CanCone, 0, 1)}, TableTop(16, 4))}));
     }
 
     static ParticleController& Controller() { return ServiceLocator::Get<ParticleController>(); }
@@ -68,12 +69,14 @@ TEST_F(Effects, APieceTakesOverLevelMotionBouncesAndIsDampedOnlyOnce) {
     debris->SetSpawnVelocity({4, -50, 0});
     debris->Play();
     const RigidBody& body = *debris->rbs[0];
-    body.Object().Get<Collider>().SetMaterial({.dynamicFriction = 0, .frictionCombine = FrictionCombine::Minimum});
+    body.Object().Get<Collider>().SetMaterial(
+        {.dynamicFriction = 0, .frictionCombine = FrictionCombine::Minimum});
 
     float fall = 0;
     for (int landing = 0; landing < 2; ++landing) {
         ASSERT_TRUE(sim.RunUntil([&] { return body.Velocity().y < -0.5f; }));
-        ASSERT_TRUE(sim.RunUntil([&] { return (fall = std::min(fall, body.Velocity().y)), body.Velocity().y > 0.5f; }));
+        ASSERT_TRUE(sim.RunUntil(
+            [&] { return (fall = std::min(fall, body.Velocity().y)), body.Velocity().y > 0.5f; }));
         EXPECT_NEAR(body.Velocity().y, -0.5f * std::exchange(fall, 0) - 0.4f, 0.05f);
         EXPECT_NEAR(body.Velocity().x, 1.6f, 0.01f);
     }

@@ -69,8 +69,8 @@ void Mirror(const Path& from, const Path& to) {
     if (exists(from)) std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-/// The bot is a good shot, but no sure one. A launch in which it loses a level that the script means it to win
-/// is taken back and played with another seed; any other failure stands.
+/// The bot is a good shot, but no sure one. A launch in which it loses a level that the script means it to
+/// win is taken back and played with another seed; any other failure stands.
 ProcessResult Play(const Launch& launch) {
     constexpr int LastSeed = 6;
     const Path folders[] = {Folders::PersistentData(), Folders::StandInState()};

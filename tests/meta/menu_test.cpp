@@ -4,7 +4,7 @@
 #include "meta/menu/bottom_navigation_controller.h"
 #include "meta/menu/leaderboard_page.h"
 #include "platform/engine/application.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 #include "services/ads/no_ads_helper.h"
 
 namespace zb {
@@ -16,7 +16,7 @@ using MenuTest = GameLoopTest;
 std::vector<Vec2> BarPieceSizes(const BottomNavigationController& bar) {
     std::vector<Rect> pieces;
     for (const auto& child : bar.Object().Children())
-        if (child->IsActive()) pieces.push_back(child->Get<RectTransform>().ScreenRect());
+        if (child->IsActive()) pieces.push_back(child->Get<AnchoredRect>().ScreenRect());
     std::ranges::sort(pieces, {}, [](const Rect& piece) { return piece.min.x; });
 
     std::vector<Vec2> sizes;
@@ -30,7 +30,7 @@ std::vector<Vec2> BarPieceSizes(const BottomNavigationController& bar) {
 TEST_F(MenuTest, TheBarFillsItsWidthWhicheverTabIsSelected) {
     LaunchToMenu(2);
     auto& bar = ServiceLocator::Get<BottomNavigationController>();
-    bar.attachedScaler = RectTransform::Create(bar.attachedScaler->Object(), "Narrow", {1080, 100});
+    bar.attachedScaler = AnchoredRect::Create(bar.attachedScaler->Object(), "Narrow", {1080, 100});
 
     const Vec2 small{355.68f, 227}, big{359.64f, 304}, middle{368.64f, 304}, separator{9, 227};
     const std::pair<const char*, std::vector<Vec2>> cases[] = {
@@ -66,9 +66,10 @@ TEST_F(MenuTest, SupportAndTheLegalPagesOpenTheirAddresses) {
     LaunchToMenu(2);
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     Play("tap SettingsTab\n wait 0.5\n tap Support\n tap Terms\n tap Privacy");
-    EXPECT_THAT(opened, testing::ElementsAre("mailto:support@zumbleroo.example?subject=Zumbleroo%20Support%20Request%3A%20" +
-                                                 UserHelper::GetUserId() + "&body=",
-                                             "https://zumbleroo.example/termsofservice", "https://zumbleroo.example/privacy"));
+    EXPECT_THAT(opened, testing::ElementsAre(
+                            "mailto:support@zumbleroo.example?subject=Zumbleroo%20Support%20Request%3A%20" +
+                                UserHelper::GetUserId() + "&body=",
+                            "https://zumbleroo.example/termsofservice", "https://zumbleroo.example/privacy"));
 }
 
 TEST_F(MenuTest, OnlyThreeQuickTapsToggleThePlayersId) {

@@ -21,7 +21,8 @@ protected:
         return ServiceLocator::Get<UITutorialController>().tutorialTint->Object().IsActive();
     }
     static bool TooltipShows() {
-        return std::ranges::any_of(playtest::VisibleTexts(), [](const auto& text) { return text.starts_with("Each win"); });
+        return std::ranges::any_of(playtest::VisibleTexts(),
+                                   [](const auto& text) { return text.starts_with("Each win"); });
     }
 };
 
@@ -66,7 +67,7 @@ TEST_F(PrelevelTest, ATapOnTheDarknessEndsTheRocketTutorialAndPutsTheButtonBack)
     EXPECT_FALSE(TutorialRuns());
     EXPECT_FALSE(Rocket().GetSelected());
     EXPECT_NEAR(glm::distance(Rocket().Object().Position(), place), 0, 0.01);
-    EXPECT_NEAR(Rocket().Object().Get<RectTransform>().AnchoredPosition().y, -40, 0.01);
+    EXPECT_NEAR(Rocket().Object().Get<AnchoredRect>().AnchoredPosition().y, -40, 0.01);
 }
 
 TEST_F(PrelevelTest, RocketsAreBoughtOnceAndOneIsSpentOnTheLevel) {

@@ -10,7 +10,9 @@ using RateUs = EngineTest;
 
 /// Leaves the answer to the test, and fails at launching.
 struct BrokenReviews final : ReviewService {
-    void RequestReview(std::shared_ptr<ReviewRequestListener> listener) override { waiting = std::move(listener); }
+    void RequestReview(std::shared_ptr<ReviewRequestListener> listener) override {
+        waiting = std::move(listener);
+    }
     void LaunchReview(const ReviewInfo&) override { throw std::runtime_error("no window"); }
 
     std::shared_ptr<ReviewRequestListener> waiting;

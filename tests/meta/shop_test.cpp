@@ -6,7 +6,7 @@
 #include "meta/shop/bundle3_item.h"
 #include "meta/shop/coin_only_shop_item.h"
 #include "platform/text/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 #include "services/store/iap_manager.h"
 #include "support/recorded.h"
 

@@ -26,7 +26,9 @@ private:
         if (onBegin) onBegin();
     }
     void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionEnd(const Collision& collision) override { lines.push_back("end " + collision.Object().Name()); }
+    void OnCollisionEnd(const Collision& collision) override {
+        lines.push_back("end " + collision.Object().Name());
+    }
     void OnTriggerBegin(Collider& other) override { lines.push_back("enter " + other.Object().Name()); }
     void OnTriggerEnd(Collider& other) override { lines.push_back("leave " + other.Object().Name()); }
 };
@@ -53,7 +55,9 @@ protected:
         body.SetAngularDrag(0);
         return body;
     }
-    RigidBody& Box(const Vec3& position, const Vec3& size = Vec3(1)) { return Add<BoxCollider>("Box", position, size); }
+    RigidBody& Box(const Vec3& position, const Vec3& size = Vec3(1)) {
+        return Add<BoxCollider>("Box", position, size);
+    }
     RigidBody& Can(const Vec3& position) { return Add<CylinderCollider>("Can", position); }
     RigidBody& Shoot(const Vec3& position, const Vec3& velocity) {
         RigidBody& ball = Add<SphereCollider>("Ball", position, 0.45f);

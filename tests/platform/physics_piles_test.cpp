@@ -59,9 +59,11 @@ protected:
 
     /// Cones on the table and on a box, and two lying cans on top of each other between posts.
     Pile Oddments() {
-        Pile pile{Add<ConeCollider>("Cone", {-4, 0.5f, 0}), Box({-2, 0.5f, 0}), Add<ConeCollider>("Cone", {-2, 1.5f, 0})};
+        Pile pile{Add<ConeCollider>("Cone", {-4, 0.5f, 0}), Box({-2, 0.5f, 0}),
+                  Add<ConeCollider>("Cone", {-2, 1.5f, 0})};
         for (const float y : {0.5f, 1.5f}) {
-            pile.emplace_back(Add<CylinderCollider>("Log", {2, y, 0}, 0.5f, 3.0f))->SetRotation(Euler(0, 0, 90));
+            pile.emplace_back(Add<CylinderCollider>("Log", {2, y, 0}, 0.5f, 3.0f))
+                ->SetRotation(Euler(0, 0, 90));
             for (const float z : {-1.0f, 1.0f}) pile.emplace_back(Box({2, y, z}))->SetMass(4);
         }
         return pile;
@@ -77,13 +79,16 @@ protected:
 
     /// The farthest that any piece gets from its place on the table.
     float DriftOver(const Pile& pile, int seconds) {
-        const auto placeOf = [&](const auto& body) { return glm::conjugate(table->Rotation()) * (body->Position() - table->Position()); };
+        const auto placeOf = [&](const auto& body) {
+            return glm::conjugate(table->Rotation()) * (body->Position() - table->Position());
+        };
         std::vector<Vec3> places;
         for (const auto& body : pile) places.push_back(placeOf(body));
         float drift = 0;
         for (int look = 0; look < seconds * 10; ++look) {
             sim.RunSeconds(0.1);
-            for (std::size_t i = 0; i < pile.size(); ++i) drift = std::max(drift, glm::distance(placeOf(pile[i]), places[i]));
+            for (std::size_t i = 0; i < pile.size(); ++i)
+                drift = std::max(drift, glm::distance(placeOf(pile[i]), places[i]));
         }
         return drift;
     }
@@ -100,10 +105,13 @@ TEST_F(Piles, StandStillAndFallAsleep) {
 
 TEST_F(Piles, RideSlidingLiftingAndTurningTables) {
     const auto shuttle = [](Vec3 velocity) {
-        return [=](float time) { return time < 0.5f ? Vec3(0) : static_cast<int>(time / 2) % 2 ? -velocity : velocity; };
+        return [=](float time) {
+            return time < 0.5f ? Vec3(0) : static_cast<int>(time / 2) % 2 ? -velocity : velocity;
+        };
     };
-    const std::tuple<const char*, Vec3, float, float> rides[] = {
-        {"sliding", {1.5f, 0, 0}, 0, 0.1f}, {"lifting", {0, 1.5f, 0}, 0, 0.1f}, {"turning", Vec3(0), 30, 0.3f}};
+    const std::tuple<const char*, Vec3, float, float> rides[] = {{"sliding", {1.5f, 0, 0}, 0, 0.1f},
+                                                                 {"lifting", {0, 1.5f, 0}, 0, 0.1f},
+                                                                 {"turning", Vec3(0), 30, 0.3f}};
     for (const auto& [ride, velocity, degreesPerSecond, limit] : rides) {
         for (const auto& [name, build] : Builders()) {
             Reset();
@@ -154,32 +162,41 @@ TEST_F(Piles, ACollapseRepeatsBitForBit) {
 
 TEST_F(Piles, NoShotPassesThroughAnything) {
     const std::pair<const char*, std::function<RigidBody&(const Vec3&)>> targets[] = {
-        {"can", [&](const Vec3& at) -> auto& { return Can(at); }},
-        {"disc", [&](const Vec3& at) -> auto& { return Add<CylinderCollider>("Disc", at, 1.0f, 0.25f); }},
-        {"bar", [&](const Vec3& at) -> auto& {
-             RigidBody& bar = Box(at, {4.5f, 0.87f, 0.5f});
-             bar.SetKinematic(true);
-             return bar;
-         }},
-        {"table", [&](const Vec3&) -> auto& { return *table; }}};
-    RandomStream chance(1);
-    for (const auto& [name, make] : targets) {
-        int passed = 0;
-        for (int shot = 0; shot < 1000; ++shot) {
-            Reset();
-            RigidBody& target = make({0, 30, 0});
-            target.SetUseGravity(false);
-            const Vec3 aim = target.Object().Get<Collider>().WorldBounds().Center() + chance.Range(Vec3(-0.1f), Vec3(0.1f));
-            const Vec3 direction = chance.OnUnitSphere();
-            RigidBody& ball = Shoot(aim - direction * chance.Range(10, 12), direction * 90.0f);
-            ball.SetUseGravity(false);
-            const auto& contacts = ball.Object().Add<ContactLog>();
-            for (int step = 0; step < 10; ++step) Physics::Simulate();
-            // A graze is reported and bends the path; only what goes through keeps all its velocity.
-            passed += contacts.lines.empty() || glm::distance(ball.Velocity(), direction * 90.0f) < 0.5f;
-        }
-        EXPECT_EQ(passed, 0) << name;
+        {"can", [&](const Vec3& at) -> auto& {return Can(at);
+}
+}  // namespace
+, {"disc", [&](const Vec3& at) -> auto& {return Add<CylinderCollider>("Disc", at, 1.0f, 0.25f);
+}  // namespace zb
+}
+, {"bar", [&](const Vec3& at) -> auto& {RigidBody& bar = Box(at, {4.5f, 0.87f, 0.5f});
+bar.SetKinematic(true);
+return bar;
+}
+}
+, {
+    "table", [&](const Vec3&) -> auto& { return *table; }
+}
+}
+;
+RandomStream chance(1);
+for (const auto& [name, make] : targets) {
+    int passed = 0;
+    for (int shot = 0; shot < 1000; ++shot) {
+        Reset();
+        RigidBody& target = make({0, 30, 0});
+        target.SetUseGravity(false);
+        const Vec3 aim =
+            target.Object().Get<Collider>().WorldBounds().Center() + chance.Range(Vec3(-0.1f), Vec3(0.1f));
+        const Vec3 direction = chance.OnUnitSphere();
+        RigidBody& ball = Shoot(aim - direction * chance.Range(10, 12), direction * 90.0f);
+        ball.SetUseGravity(false);
+        const auto& contacts = ball.Object().Add<ContactLog>();
+        for (int step = 0; step < 10; ++step) Physics::Simulate();
+        // A graze is reported and bends the path; only what goes through keeps all its velocity.
+        passed += contacts.lines.empty() || glm::distance(ball.Velocity(), direction * 90.0f) < 0.5f;
     }
+    EXPECT_EQ(passed, 0) << name;
+}
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ using Contacts = PhysicsTest;
 using Queries = PhysicsTest;
 
 TEST_F(Bodies, ForcesAndDragChangeTheVelocityByTheirMode) {
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f},
-                                                 {ForceMode::Impulse, 5}, {ForceMode::VelocityChange, 10}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.1f},
+                                                 {ForceMode::Acceleration, 0.2f},
+                                                 {ForceMode::Impulse, 5},
+                                                 {ForceMode::VelocityChange, 10}};
     for (const auto& [mode, speed] : cases) {
         Reset();
         RigidBody& body = Box({0, 9, 0});
@@ -59,7 +61,8 @@ TEST_F(Bodies, FrozenOnesFollowTheirParentAndSimulatedOnesDoNot) {
 }
 
 TEST_F(Bodies, FrictionsCombineAsTheMaterialsSay) {
-    const std::pair<FrictionCombine, float> cases[] = {{FrictionCombine::Average, 0.35f}, {FrictionCombine::Minimum, 0.1f}};
+    const std::pair<FrictionCombine, float> cases[] = {{FrictionCombine::Average, 0.35f},
+                                                       {FrictionCombine::Minimum, 0.1f}};
     for (const auto& [combine, friction] : cases) {
         Reset();
         RigidBody& box = Box({-5, 0.5f, 0});
@@ -172,7 +175,8 @@ TEST_F(Queries, SeeChangesAtOnceAndFindTheNearestFirst) {
 
     // The corner of the can's bounds is within reach, but its round side is not.
     EXPECT_THAT(Physics::OverlapSphere({1, 5, 2}, 0.8f), ElementsAre());
-    EXPECT_THAT(Physics::OverlapSphere({0, 5, 3}, 2.1f, LayerMask::All(), Triggers::Ignore), ElementsAre(&far, &near));
+    EXPECT_THAT(Physics::OverlapSphere({0, 5, 3}, 2.1f, LayerMask::All(), Triggers::Ignore),
+                ElementsAre(&far, &near));
 }
 
 }  // namespace

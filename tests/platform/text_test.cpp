@@ -12,7 +12,7 @@ namespace {
 class Labels : public EngineTest {
 protected:
     Label& Make(std::string text, Vec2 size, const LabelStyle& style = {}) {
-        return RectTransform::Create(canvas.Object(), "Label", size)
+        return AnchoredRect::Create(canvas.Object(), "Label", size)
             .Object()
             .Add<Label>(std::move(text), style);
     }
@@ -55,7 +55,7 @@ TEST_F(Labels, ShrinkOnlyAsFarAsTheyMustAndGrowBack) {
     EXPECT_NEAR(label.TextWidth(), 200, 0.01);
     EXPECT_EQ(LineCount(label), 1u);
 
-    label.GetRect().SetSizeDelta({2000, 100});
+    label.GetRect().SetExtraSize({2000, 100});
     EXPECT_EQ(label.FittedSize(), 60);
     label.SetText("one\ntwo\nthree");
     EXPECT_LT(label.FittedSize(), 100 / 3.0f);
@@ -94,7 +94,7 @@ TEST_F(Labels, DrawEveryOutlineBeforeAnyFaceAndKeepEditedQuadsUntilRebuilt) {
     for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(list.Vertices()[i].color, i < 8 ? Black : White);
     EXPECT_FLOAT_EQ(list.Vertices()[8].position.y, atRest.y + 30);
 
-    label.ForceMeshUpdate();
+    label.RebuildMesh();
     EXPECT_EQ(label.GetRect().LocalToScreen(Vec2(label.Quads()[0][0])), atRest);
 }
 

@@ -31,8 +31,8 @@ private:
 class Interface : public EngineTest {
 protected:
     static SceneObject& Target(SceneObject& parent, std::string name, Vec2 size, Vec2 position = Vec2(0)) {
-        auto& object = RectTransform::Create(parent, std::move(name), size, position).Object();
-        object.Add<Image>().raycastTarget = true;
+        auto& object = AnchoredRect::Create(parent, std::move(name), size, position).Object();
+        object.Add<Image>().catchesPointer = true;
         return object;
     }
 
@@ -46,7 +46,7 @@ protected:
     ScrollView& List() {
         auto& view = Target(screen, "List", Vec2(600)).Add<ScrollView>();
         view.Object().Add<RectClip>();
-        view.content = RectTransform::Create(view.Object(), "Rows");
+        view.content = AnchoredRect::Create(view.Object(), "Rows");
         view.content->SetAnchor({0.5f, 1});
         view.content->SetPivot({0.5f, 1});
         view.content->Object().Add<StackLayout>(StackLayout::Direction::Down);
@@ -63,15 +63,15 @@ protected:
 };
 
 TEST_F(Interface, AnchoredRectanglesFollowAResizedAncestor) {
-    auto& panel = RectTransform::Create(screen, "Panel", {400, 200});
-    auto& inside = RectTransform::CreateStretched(panel.Object(), "Inside");
-    inside.SetSizeDelta({-20, -20});
-    auto& corner = RectTransform::Create(inside.Object(), "Corner", {50, 30}, {-5, -5});
+    auto& panel = AnchoredRect::Create(screen, "Panel", {400, 200});
+    auto& inside = AnchoredRect::CreateStretched(panel.Object(), "Inside");
+    inside.SetExtraSize({-20, -20});
+    auto& corner = AnchoredRect::Create(inside.Object(), "Corner", {50, 30}, {-5, -5});
     corner.SetAnchor({1, 1});
     corner.SetPivot({1, 1});
 
     panel.SetPivot({0, 0});
-    panel.SetSizeDelta({300, 600});
+    panel.SetExtraSize({300, 600});
 
     EXPECT_EQ(corner.AnchoredPosition(), Vec2(-5, -5));
     EXPECT_EQ(corner.ScreenRect(), (Rect{Middle + Vec2(235, 555), Middle + Vec2(285, 585)}));
@@ -123,7 +123,7 @@ TEST_F(Interface, ADragScrollsInsteadOfClickingThenGlidesAndSettlesAtTheEnd) {
 
 TEST_F(Interface, AClippedRowCanOnlyBeTappedOnceRevealed) {
     auto& list = List();
-    auto& row = screen.FindChild("4")->Get<RectTransform>();
+    auto& row = screen.FindChild("4")->Get<AnchoredRect>();
     sim.Tap(row.ScreenRect().Center());
     EXPECT_THAT(TakeNotices(), ElementsAre());
 
@@ -133,7 +133,7 @@ TEST_F(Interface, AClippedRowCanOnlyBeTappedOnceRevealed) {
 }
 
 TEST_F(Interface, AStackClosesTheGapOfAHiddenChild) {
-    auto& row = RectTransform::Create(screen, "Row", {0, 100});
+    auto& row = AnchoredRect::Create(screen, "Row", {0, 100});
     row.Object().Add<StackLayout>(StackLayout::Direction::Right, 10).padding = {.left = 30};
     Target(row.Object(), "first", Vec2(100));
     Target(row.Object(), "hidden", Vec2(100)).SetActive(false);
@@ -146,10 +146,10 @@ TEST_F(Interface, AStackClosesTheGapOfAHiddenChild) {
 
 TEST_F(Interface, AFilledSlicedImageKeepsItsBorderAndFadesWithItsGroups) {
     const Sprite sprite{Texture::Painted(Vec2(100), [] { return Bitmap{}; }), {.left = 20, .right = 20}};
-    auto& bar = RectTransform::Create(screen, "Bar", {440, 100}).Object();
+    auto& bar = AnchoredRect::Create(screen, "Bar", {440, 100}).Object();
     bar.Add<Image>(sprite).SetFillAmount(0.5f);
-    bar.Add<CanvasGroup>().alpha = 0.5f;
-    screen.Add<CanvasGroup>().alpha = 0.5f;
+    bar.Add<FadeGroup>().alpha = 0.5f;
+    screen.Add<FadeGroup>().alpha = 0.5f;
 
     DrawList list;
     canvas.DrawOverlay(list);

@@ -11,10 +11,12 @@ using Analytics = ServicesTest;
 
 TEST_F(Analytics, AnEarlyEventKeepsTheStateOfItsMoment) {
     SaveData::SetCoins(1250);
-    AnalyticsManager::LogEvent("early", {{"source", "a"}, {"ratio", 0.3f}, {"source", "b"}, {"orig_ts_ms", "7"}, {"whole", 2.0}});
+    AnalyticsManager::LogEvent(
+        "early", {{"source", "a"}, {"ratio", 0.3f}, {"source", "b"}, {"orig_ts_ms", "7"}, {"whole", 2.0}});
     SaveData::SetCoins(1);
     EXPECT_THAT(Files::Read(Folders::PersistentData() / "analytics_store.json").value(),
-                testing::StartsWith("\xEF\xBB\xBF" R"([{"key":"early","data":"{\"source\":\"b\",\"ratio\":0.3,)"));
+                testing::StartsWith("\xEF\xBB\xBF"
+                                    R"([{"key":"early","data":"{\"source\":\"b\",\"ratio\":0.3,)"));
 
     StartAnalytics();
     AnalyticsManager::LogEvent("late");
@@ -30,8 +32,9 @@ TEST_F(Analytics, AnEarlyEventKeepsTheStateOfItsMoment) {
 }
 
 TEST_F(Analytics, ARefusedEventDoesNotBlockTheOthers) {
-    Files::Replace(AnalyticsOfflineStore::SavePath(),
-                   R"([{"key": "flag", "data": "{\"on\": true}"}, {"key": "torn", "data": "{"}, {"key": "good", "data": "{}"}])");
+    Files::Replace(
+        AnalyticsOfflineStore::SavePath(),
+        R"([{"key": "flag", "data": "{\"on\": true}"}, {"key": "torn", "data": "{"}, {"key": "good", "data": "{}"}])");
     StartAnalytics();
     EXPECT_EQ(log.Count(LogLevel::Warning, "Dropped stored event"), 2);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Unsupported parameter type with key: on"));
@@ -86,7 +89,8 @@ TEST_F(Analytics, FiveMinutesAwayEndTheSession) {
     sim.Background(300);
     EXPECT_EQ(SessionHelper::GetSessionId(), 2);
     const Json end = Sent("vusk_session_end").at(0);
-    EXPECT_THAT(KeysOf(end), testing::StartsWith("orig_ts_ms session_id session_length_sec event_id vusk_user_id"));
+    EXPECT_THAT(KeysOf(end),
+                testing::StartsWith("orig_ts_ms session_id session_length_sec event_id vusk_user_id"));
     EXPECT_EQ(end["orig_ts_ms"], std::to_string(leftAt * 1000));
     EXPECT_EQ(end["session_id"], 1);
     EXPECT_NEAR(end["session_length_sec"].get<double>(), 5, 0.1);

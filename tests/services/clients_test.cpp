@@ -30,7 +30,8 @@ TEST_F(NetworkClients, TheCountryIsLookedUpUntilItIsKnown) {
     const std::string failed = "[Country] Failed to resolve install country: ";
     StartAnalytics();
     LookUpCountry({.body = "busy", .status = 503});
-    EXPECT_TRUE(log.Has(LogLevel::Warning, failed + "HTTP 503 - The server answered with status 503. - Body: busy"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Warning, failed + "HTTP 503 - The server answered with status 503. - Body: busy"));
     LookUpCountry({"<html>"});
     EXPECT_TRUE(log.Has(LogLevel::Warning, failed + "Failed to parse JSON. Body: <html>"));
     LookUpCountry({R"({"country": null})"});
@@ -51,7 +52,9 @@ TEST_F(NetworkClients, TheLeaderboardCallsSpeakTheBackendsProtocol) {
     for (const char* path : {"/getTopScores", "/getTopScoresByCountry"}) server.Serve(path, scores);
 
     TextList answers, requests;
-    const auto hearUser = [&](const auto& a) { answers.push_back(fmt::format("{} {} {} {}", a.ok, a.userId, a.country, a.bestLevel)); };
+    const auto hearUser = [&](const auto& a) {
+        answers.push_back(fmt::format("{} {} {} {}", a.ok, a.userId, a.country, a.bestLevel));
+    };
     const auto hearScores = [&](const GetTopScoresResponseDto& a) {
         answers.push_back(fmt::format("{} {} {}", a.count, a.entries.at(0).score, a.entries.at(1).userId));
     };
@@ -67,14 +70,16 @@ TEST_F(NetworkClients, TheLeaderboardCallsSpeakTheBackendsProtocol) {
         requests.push_back(request.target + " " + request.body);
     }
     EXPECT_THAT(requests, testing::UnorderedElementsAre(R"(/userLogin {"userId":"u","level":3})",
-                                                        R"(/upsertScore {"userId":"u","level":9})", R"(/getTopScores {"n":5})",
+                                                        R"(/upsertScore {"userId":"u","level":9})",
+                                                        R"(/getTopScores {"n":5})",
                                                         R"(/getTopScoresByCountry {"country":"TR","n":2})"));
 }
 
 TEST_F(NetworkClients, ALeaderboardFailureIsDescribed) {
     const auto error = [&] {
         std::string heard;
-        ApiClient::GetTopScores(1, [](const auto&) { FAIL(); }, [&](const std::string& text) { heard += text; });
+        ApiClient::GetTopScores(
+            1, [](const auto&) { FAIL(); }, [&](const std::string& text) { heard += text; });
         WaitForAnswers();
         return heard;
     };

@@ -11,7 +11,8 @@ using testing::HasSubstr;
 
 class ConfigTool : public testing::Test {
 protected:
-    ProcessResult Run(const char* command, const std::string& document, std::vector<std::string> arguments = {}) {
+    ProcessResult Run(const char* command, const std::string& document,
+                      std::vector<std::string> arguments = {}) {
         Files::Replace(file, document);
         arguments.insert(arguments.begin(), {"configtool", command, file});
         return Process(arguments).Wait();
@@ -22,7 +23,8 @@ protected:
 };
 
 TEST_F(ConfigTool, TheShippedDocumentIsClean) {
-    const auto result = Run("check", Files::Read(Folders::BuiltInData() / "RemoteConfig/config.json").value());
+    const auto result =
+        Run("check", Files::Read(Folders::BuiltInData() / "RemoteConfig/config.json").value());
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, file + ": OK\n");
 }
@@ -34,11 +36,13 @@ TEST_F(ConfigTool, CheckNamesAnExperimentsFirstProblem) {
         {x + "}, " + x + "}", "Duplicate experiment name: x"},
         {x + R"(, "participationPercentage": 50})", "x: participationPercentage must be between 0 and 1."},
         {R"({"name": "x"})", "x: at least one variant is required."},
-        {R"({"name": "x", "variants": [{"ratio": 1}, null, {"ratio": -1}]})", "x: variant ratios must sum to > 0."},
+        {R"({"name": "x", "variants": [{"ratio": 1}, null, {"ratio": -1}]})",
+         "x: variant ratios must sum to > 0."},
         {x + R"(, "conditions": [null]})", "x: condition type is required."},
         {x + R"(, "conditions": [{"type": "Country"}]})", "x: unknown condition type Country"},
         {x + R"(, "conditions": [{"type": "campaign"}]})", "x: campaign condition needs prefixes."},
-        {x + R"(, "conditions": [{"type": "segment", "segments": ["2", "aduser"]}]})", "x: unknown segment aduser"},
+        {x + R"(, "conditions": [{"type": "segment", "segments": ["2", "aduser"]}]})",
+         "x: unknown segment aduser"},
         {x + R"(, "conditions": [{"type": "notInAB", "abNames": []}]})", "x: notInAB needs abNames."},
         {R"({"name": "x", "variants": [{"variantId": 2, "ratio": 1, "values": {"bundles_enabled": "yes"}}]})",
          "x variant 2 [bundles_enabled]: expected bool, got 'yes'"},
@@ -74,8 +78,10 @@ TEST_F(ConfigTool, ConflictsAndUnknownKeysAreOnlyWarnings) {
         {"countries": ["TR", "JP"], "segments": ["all"], "values": {"inter_frequency": "4"}},
         {"countries": ["all"], "segments": ["AdUser", "IAPUser"], "values": {"inter_frequency": "4"}}]})");
     const auto conflict = [](int first, int second, const char* contexts) {
-        return fmt::format("Rules #{0} and #{1} set different values for 'inter_frequency' at the same specificity ({2}). "
-                           "Rule #{0} wins by precedence.\n", first, second, contexts);
+        return fmt::format(
+            "Rules #{0} and #{1} set different values for 'inter_frequency' at the same specificity ({2}). "
+            "Rule #{0} wins by precedence.\n",
+            first, second, contexts);
     };
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "[RemoteConfig] Unknown override value key ignored at runtime: typo\n" +
@@ -94,13 +100,15 @@ TEST_F(ConfigTool, PreviewSharesThePlayersOutAmongTheValues) {
              "variants": [{"ratio": 1, "values": {"level_collection": "B"}}, {"ratio": 1, "values": {"level_collection": "A"}}]}]})";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--key", "level_collection", "--new-user"}, "half\nC: 0.5\nA: 0.25\nB: 0.25\n"},
-        {{"--key", "level_collection", "--new-user", "--campaign", "Spring24", "--country", "tr", "--segment", "IAPUser"},
+        {{"--key", "level_collection", "--new-user", "--campaign", "Spring24", "--country", "tr", "--segment",
+          "IAPUser"},
          "fresh, half\nN: 0.6\nR: 0.2\nA: 0.1\nB: 0.1\n"},
         {{"--key", "inter_enabled"}, "half\n(unset): 1\n"},
     };
     for (const auto& [arguments, output] : cases)
         EXPECT_EQ(Run("preview", document, arguments).output, "Eligible experiments: " + output);
-    EXPECT_THAT(Run("preview", document, {"--key", "k", "--segment", "Whale"}).errors, HasSubstr("expected Default"));
+    EXPECT_THAT(Run("preview", document, {"--key", "k", "--segment", "Whale"}).errors,
+                HasSubstr("expected Default"));
 }
 
 }  // namespace

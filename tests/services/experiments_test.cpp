@@ -25,7 +25,8 @@ protected:
 
 TEST_F(Experiments, OneDrawDecidesParticipationAndVariant) {
     const std::tuple<float, float, const char*> cases[] = {
-        {0.5f, 0.1f, "x:1"}, {0.5f, 0.125f, "x:2"}, {0.5f, 0.5f, ""}, {1, 1, ""}, {0, 0, ""}, {4, 0.3f, "x:2"},
+        {0.5f, 0.1f, "x:1"}, {0.5f, 0.125f, "x:2"}, {0.5f, 0.5f, ""}, {1, 1, ""},
+        {0, 0, ""},          {4, 0.3f, "x:2"},
     };
     for (const auto& [participation, draw, variants] : cases) {
         SaveDraw(draw);
@@ -43,8 +44,9 @@ TEST_F(Experiments, AHoldoutMayBePromotedButAVariantIsForGood) {
     SaveDraw(0.7f);
     EXPECT_EQ(EvaluateWith(0.8f, R"({"type": "never"})"), "");
     EXPECT_EQ(EvaluateWith(0.8f), "x:2");
-    EXPECT_TRUE(log.Has(LogLevel::Info,
-                        "[ABTesting] x participationDraw set as 0.7, variant: 2, holdout promoted \n values:k=two, unset="));
+    EXPECT_TRUE(log.Has(
+        LogLevel::Info,
+        "[ABTesting] x participationDraw set as 0.7, variant: 2, holdout promoted \n values:k=two, unset="));
     EXPECT_EQ(EvaluateWith(0.1f, R"({"type": "never"})"), "x:2");
     EXPECT_EQ(ABHelper::GetAbValueForKey("k"), "two");
     ASSERT_EQ(Sent("ab_enter").size(), 1);
@@ -52,7 +54,8 @@ TEST_F(Experiments, AHoldoutMayBePromotedButAVariantIsForGood) {
 
     Activate(R"({"experiments": [{"name": "x", "variants": [{"variantId": 3, "ratio": 1}]}]})");
     ABHelper::EvaluateEligibleABs();
-    EXPECT_FALSE(ABHelper::IsUserInVariant("x")) << "a variant that has left the experiment is not drawn again";
+    EXPECT_FALSE(ABHelper::IsUserInVariant("x"))
+        << "a variant that has left the experiment is not drawn again";
 }
 
 TEST_F(Experiments, LaterOnesSeeTheVariantsOfTheSamePass) {
@@ -82,7 +85,8 @@ TEST_F(Experiments, ConditionsReadTheSavedPlayerAndBrokenOnesRestrictNothing) {
         {R"({"type": "segment", "segments": ["1"]})", true, ""},
         {R"({"type": "segment", "segments": ["IAPUser"]})", false, ""},
         {R"({"type": "segment", "segments": ["iapuser"]})", true, "[RemoteConfig] Unknown segment: iapuser"},
-        {R"({"type": "Country", "countries": ["DE"]})", true, "[RemoteConfig] Unknown condition type: Country"},
+        {R"({"type": "Country", "countries": ["DE"]})", true,
+         "[RemoteConfig] Unknown condition type: Country"},
         {R"({"type": "inAB", "abNames": []})", true, "[RemoteConfig] inAB condition requires abNames."},
     };
     for (const auto& [condition, met, warning] : cases) {

@@ -56,7 +56,8 @@ protected:
         return {fmt::format(R"({{"latestVersion": {}, "latestZipName": "v.zip"}})", version)};
     }
     static FileTree Collection(int version) {
-        return {{"metadata.json", fmt::format(R"({{"version": {}, "levelCount": 1, "loopList": [1]}})", version)}};
+        return {{"metadata.json",
+                 fmt::format(R"({{"version": {}, "levelCount": 1, "loopList": [1]}})", version)}};
     }
     static Reply Late(Reply reply) {
         reply.delaySeconds = Budget / 2;
@@ -75,7 +76,8 @@ TEST_F(NetworkUpdates, AnAnnouncedDocumentIsCachedAndActivatedWhateverItsOwnVers
     EXPECT_EQ(RemoteConfigService::ActiveSource(), ConfigSource::Remote);
     EXPECT_EQ(RemoteConfigService::LoadCached()->Version, 111);
     EXPECT_THAT(WriteJson(Sent("remote_config_updated").at(1)),
-                testing::StartsWith(R"({"config_version":111,"previous_version":112,"source":"Remote","duration_ms":)"));
+                testing::StartsWith(
+                    R"({"config_version":111,"previous_version":112,"source":"Remote","duration_ms":)"));
 
     Files::InjectFaults([](std::string_view operation) { return operation == "rename"; });
     UpdateConfig(ConfigInfo(114), {R"({"version": 114})"});
@@ -90,14 +92,23 @@ TEST_F(NetworkUpdates, AFailedConfigUpdateKeepsTheDocument) {
     using enum LogLevel;
     const Outcome cases[] = {
         {{.status = 404}, {newer}, Warning, "Failed to fetch info.json: The server answered with status 404"},
-        {{.body = "{}", .fault = Reply::Stall}, {newer}, Warning, "Failed to fetch info.json: Download timed out after 2s"},
+        {{.body = "{}", .fault = Reply::Stall},
+         {newer},
+         Warning,
+         "Failed to fetch info.json: Download timed out after 2s"},
         {{"<html>"}, {newer}, Warning, "Failed to parse info.json: "},
         {{R"({"latestVersion": 113})"}, {newer}, Warning, "info.json missing latestConfigFile."},
         {{"null"}, {newer}, Info, "Remote version not newer: remote=, active=112"},
         {ConfigInfo(112), {newer}, Info, "Remote version not newer: remote=112, active=112"},
         {ConfigInfo(113), {R"({"version": )"}, Error, "Failed to deserialize config: "},
-        {ConfigInfo(113), {.body = newer, .fault = Reply::CutShort}, Warning, "Config download failed: transfer"},
-        {Late(ConfigInfo(113)), {.body = newer, .fault = Reply::Stall}, Warning, "Config download failed: Download timed out"},
+        {ConfigInfo(113),
+         {.body = newer, .fault = Reply::CutShort},
+         Warning,
+         "Config download failed: transfer"},
+        {Late(ConfigInfo(113)),
+         {.body = newer, .fault = Reply::Stall},
+         Warning,
+         "Config download failed: Download timed out"},
     };
     for (const Outcome& test : cases) {
         SCOPED_TRACE(test.message);
@@ -125,8 +136,14 @@ TEST_F(NetworkUpdates, OnlyACompletedInstallReplacesTheCollectionOrCountsAsSucce
         {{"<html>"}, {newer}, Warning, "Failed to parse info.json for summer: "},
         {{R"({"latestVersion": 4})"}, {newer}, Warning, "Invalid info.json for summer."},
         {CollectionInfo(4), {"no archive"}, Warning, failed + "Can't read the archive"},
-        {CollectionInfo(4), {ZipOf({{"../x", ""}})}, Warning, failed + "Zip entry is outside target dir: ../x"},
-        {Late(CollectionInfo(4)), {.body = newer, .fault = Reply::Stall}, Warning, failed + "Download timed out"},
+        {CollectionInfo(4),
+         {ZipOf({{"../x", ""}})},
+         Warning,
+         failed + "Zip entry is outside target dir: ../x"},
+        {Late(CollectionInfo(4)),
+         {.body = newer, .fault = Reply::Stall},
+         Warning,
+         failed + "Download timed out"},
     };
     for (const Outcome& test : cases) {
         SCOPED_TRACE(test.message);
@@ -145,7 +162,8 @@ TEST_F(NetworkUpdates, AnInfoRecordThatUsedUpTheBudgetStartsNoDownload) {
     RemoteCollectionUpdater::RequestCollectionUpdateIfNeeded();
     sim.Background(10);
 
-    ASSERT_TRUE(sim.RunUntil([] { return RemoteConfigUpdater::IsFetchComplete() && RemoteCollectionUpdater::IsFetchComplete(); }));
+    ASSERT_TRUE(sim.RunUntil(
+        [] { return RemoteConfigUpdater::IsFetchComplete() && RemoteCollectionUpdater::IsFetchComplete(); }));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "[RemoteConfig] Timed out before config download."));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "[RemoteCollection] Timed out before downloading summer."));
     EXPECT_EQ(server.Requests().size(), 2);
@@ -173,12 +191,15 @@ TEST_F(NetworkUpdates, TheDebugInstallationTakesOnlyASafeArchive) {
 
     server.ServeObject("levels/summer.zip", {ZipOf({{"../extracted/metadata.json", ""}})}, "zumbleroo-test");
     LevelTestHelper::SyncLevels("summer");
-    EXPECT_TRUE(log.Has(LogLevel::Error, "[Levels] Sync failed for 'summer':\nUnsafe zip entry path: ../extracted/metadata.json"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error,
+                "[Levels] Sync failed for 'summer':\nUnsafe zip entry path: ../extracted/metadata.json"));
     EXPECT_EQ(ReadTree(summer), Collection(3));
 }
 
 TEST_F(NetworkUpdates, ANameThatIsNoPlainFolderNameIsNeverFetchedOrWritten) {
-    for (const std::string& name : {std::string("../evil"), std::string(".."), (folders.Root() / "evil").string()}) {
+    for (const std::string& name :
+         {std::string("../evil"), std::string(".."), (folders.Root() / "evil").string()}) {
         LevelTestHelper::SyncLevels(name);
         EXPECT_TRUE(log.Has(LogLevel::Error, "[Levels] Sync failed for '" + name + "'"));
         Activate(fmt::format(R"({{"defaults": {{"level_collection": "{}"}}}})", name));

@@ -12,7 +12,8 @@ std::string ZipOf(const FileTree& entries) {
     zip_source_keep(memory);
     zip_t* const archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
     for (const auto& [name, bytes] : entries) {
-        const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        const auto index =
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     zip_close(archive);
@@ -30,7 +31,8 @@ FileTree ReadTree(const Path& folder) {
     FileTree files;
     if (!exists(folder)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = Files::Read(entry.path()).value();
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(folder)] = Files::Read(entry.path()).value();
     return files;
 }
 

@@ -65,7 +65,8 @@ ProcessResult Process::Wait() {
 }
 
 ProcessResult RunScript(const std::string& script, const std::string& settings, int seed) {
-    return Process({"playtest", "script", ScratchFileWith(script), "--settings", ScratchFileWith(settings), "--seed", std::to_string(seed)})
+    return Process({"playtest", "script", ScratchFileWith(script), "--settings", ScratchFileWith(settings),
+                    "--seed", std::to_string(seed)})
         .Wait();
 }
 

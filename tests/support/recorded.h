@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "platform/storage/json.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 

@@ -25,12 +25,12 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return generous.Contains(inner.min) && generous.Contains(inner.max);
 }
 
-Vec2 CentreOf(const SceneObject& object) { return object.Get<RectTransform>().ScreenRect().Center(); }
+Vec2 CentreOf(const SceneObject& object) { return object.Get<AnchoredRect>().ScreenRect().Center(); }
 
 /// Inside out if none of the object is in view.
 Rect OnScreen(const SceneObject& object, const Canvas::Surroundings& surroundings) {
     const Rect view = surroundings.clip.value_or(WholeScreen);
-    const Rect rect = object.Get<RectTransform>().ScreenRect();
+    const Rect rect = object.Get<AnchoredRect>().ScreenRect();
     return {glm::max(glm::max(rect.min, view.min), WholeScreen.min),
             glm::min(glm::min(rect.max, view.max), WholeScreen.max)};
 }
@@ -39,7 +39,7 @@ Rect OnScreen(const SceneObject& object, const Canvas::Surroundings& surrounding
 /// however far it is scrolled away: a player would find it.
 std::optional<Rect> ShowingArea(const SceneObject& object, const Canvas::Surroundings& surroundings) {
     const Vec3 scale = object.WorldScale();
-    if (!object.Find<RectTransform>() || surroundings.alpha < FaintestVisible) return std::nullopt;
+    if (!object.Find<AnchoredRect>() || surroundings.alpha < FaintestVisible) return std::nullopt;
     if (std::min(std::abs(scale.x), std::abs(scale.y)) < FaintestVisible) return std::nullopt;
 
     const auto* list = object.FindInParents<ScrollView>();
@@ -52,7 +52,7 @@ std::optional<Rect> ShowingArea(const SceneObject& object, const Canvas::Surroun
 /// images that stop the pointer and fill their rectangle.
 float OpacityOf(const SceneObject& object) {
     const auto* image = object.Find<Image>();
-    if (!image || !image->Enabled() || !image->raycastTarget || image->preserveAspect) return 0;
+    if (!image || !image->Enabled() || !image->catchesPointer || image->preserveAspect) return 0;
     const MaterialPtr& material = image->GetMaterial();
     if (!material) return image->Alpha();
     const bool isTintWithoutHole =
@@ -119,7 +119,7 @@ void TapElement(Simulation& simulation, std::string_view labelOrName) {
     if (!element)
         throw ElementOutOfReach(fmt::format("Nothing on the screen is called \"{}\".", labelOrName));
 
-    if (auto* list = element->FindInParents<ScrollView>()) list->Reveal(element->Get<RectTransform>());
+    if (auto* list = element->FindInParents<ScrollView>()) list->Reveal(element->Get<AnchoredRect>());
     if (const SceneObject* cover = CoverOf(*element))
         throw ElementOutOfReach(fmt::format("\"{}\" is covered by \"{}\".", labelOrName, cover->Name()));
     simulation.Tap(CentreOf(*element));
@@ -128,7 +128,7 @@ void TapElement(Simulation& simulation, std::string_view labelOrName) {
 std::vector<Vec2> ReachableHandlerPoints() {
     std::vector<Vec2> points;
     Canvas::VisitAll([&](SceneObject& object, const Canvas::Surroundings&) {
-        if (!object.Find<PointerHandler>() || !object.Find<RectTransform>()) return;
+        if (!object.Find<PointerHandler>() || !object.Find<AnchoredRect>()) return;
         const Vec2 centre = CentreOf(object);
         if (WholeScreen.Contains(centre) && PointerRouter::ReceiverAt(centre) == &object)
             points.push_back(centre);

@@ -7,7 +7,8 @@ namespace zb {
 
 class ArgumentError : public std::invalid_argument {
 public:
-    ArgumentError(const char* message, const char* argument) : std::invalid_argument(message), _argument(argument) {}
+    ArgumentError(const char* message, const char* argument)
+        : std::invalid_argument(message), _argument(argument) {}
 
     std::string ArgumentName() const { return _argument; }
 

@@ -18,7 +18,8 @@ HttpResponse Get(const HttpRequest& request, const std::stop_token& stop) {
         case HttpOutcome::Success: return response;
         case HttpOutcome::Cancelled: throw TaskCancelled();
         case HttpOutcome::TimedOut:
-            throw OnTimeout(fmt::format("Download timed out after {}s: {}", request.timeoutSeconds, request.url));
+            throw OnTimeout(
+                fmt::format("Download timed out after {}s: {}", request.timeoutSeconds, request.url));
         default: throw std::runtime_error(response.error);
     }
 }
@@ -57,7 +58,8 @@ Routine Deliver(Task<std::string> task, std::string url, std::function<void(cons
 Task<std::string> DownloadHelper::DownloadTextAsync(const std::string& url, float timeout) {
     using TextTask = Task<std::string>;
     if (IsBlank(url)) return TextTask::Failed(ArgumentError("URL is empty.", "url"));
-    if (const auto refusal = Client::Refusal(url)) return TextTask::Failed(std::runtime_error(refusal->error));
+    if (const auto refusal = Client::Refusal(url))
+        return TextTask::Failed(std::runtime_error(refusal->error));
     return TextTask::Run([url, timeout](const std::stop_token& stop) {
         return Get<TimeoutError>({.url = url, .timeoutSeconds = timeout}, stop).Text();
     });
@@ -65,7 +67,8 @@ Task<std::string> DownloadHelper::DownloadTextAsync(const std::string& url, floa
 
 Task<> DownloadHelper::DownloadToFileAsync(const std::string& url, const Path& outputPath, float timeout) {
     if (IsBlank(url)) return Task<>::Failed(ArgumentError("URL is empty.", "url"));
-    if (IsBlank(outputPath.native())) return Task<>::Failed(ArgumentError("Output path is empty.", "outputPath"));
+    if (IsBlank(outputPath.native()))
+        return Task<>::Failed(ArgumentError("Output path is empty.", "outputPath"));
     return Task<>::Run([url, outputPath, timeout](const std::stop_token& stop) {
         GetFile({.url = url, .timeoutSeconds = timeout}, outputPath, stop);
     });

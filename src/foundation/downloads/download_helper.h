@@ -25,11 +25,13 @@ public:
 
     /// The old file stays until the new one is complete. A time-out cancels the task. Any thread, but one
     /// download to a path at a time.
-    static Task<> DownloadToFileAsync(const std::string& url, const Path& outputPath, float timeout = DefaultTimeout);
+    static Task<> DownloadToFileAsync(const std::string& url, const Path& outputPath,
+                                      float timeout = DefaultTimeout);
 
     /// Calls one of the two on the main thread; `onError` may be empty. Main thread only.
     static void DownloadText(const std::string& url, std::function<void(const std::string&)> onSuccess,
-                             std::function<void(std::exception_ptr)> onError = {}, float timeout = DefaultTimeout);
+                             std::function<void(std::exception_ptr)> onError = {},
+                             float timeout = DefaultTimeout);
 };
 
 }  // namespace zb

@@ -35,7 +35,7 @@ void TextCurver::ApplyQueued() {
 
 void TextCurver::ApplyWarp() {
     if (!_text) return;
-    _text->ForceMeshUpdate();  // Always from the flat layout, or the bends would add up.
+    _text->RebuildMesh();  // Always from the flat layout, or the bends would add up.
     BendText(_text->Characters(), _text->Quads(), curve, curveStrength, slopeSample);
 }
 

@@ -7,7 +7,7 @@ namespace zb {
 
 void TextEffects::RefreshMeshes() {
     if (!HasAnyEffect()) return;
-    Text().ForceMeshUpdate();
+    Text().RebuildMesh();
     _baselineMeshInfo = Text().Quads();
     if (enableCurvature) ApplyCurvatureToCache();
     ApplyImmediateState();

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "foundation/player_state/save_data.h"
-#include "platform/storage/json.h"
 #include "foundation/utils/text_utils.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {

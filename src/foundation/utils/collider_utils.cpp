@@ -6,9 +6,11 @@ namespace zb {
 namespace {
 
 Collider* AddSameShape(const Collider& source, SceneObject& target) {
-    if (auto* mesh = dynamic_cast<const MeshCollider*>(&source)) return &target.Add<MeshCollider>(mesh->SharedMesh());
+    if (auto* mesh = dynamic_cast<const MeshCollider*>(&source))
+        return &target.Add<MeshCollider>(mesh->SharedMesh());
     if (auto* box = dynamic_cast<const BoxCollider*>(&source)) return &target.Add<BoxCollider>(box->Size());
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(&source)) return &target.Add<SphereCollider>(sphere->Radius());
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(&source))
+        return &target.Add<SphereCollider>(sphere->Radius());
     if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&source))
         return &target.Add<CapsuleCollider>(capsule->Radius(), capsule->Height(), capsule->Direction());
     if (auto* cylinder = dynamic_cast<const CylinderCollider*>(&source))

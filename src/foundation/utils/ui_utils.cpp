@@ -20,7 +20,7 @@ bool UIUtils::IsPointerOverUIElement() {
 }
 
 // Canvases don't nest, so the nearest one is the root.
-Canvas* UIUtils::GetRootCanvas(const RectTransform& element) {
+Canvas* UIUtils::GetRootCanvas(const AnchoredRect& element) {
     return element.Object().FindInParents<Canvas>();
 }
 

@@ -6,14 +6,14 @@ namespace zb {
 
 class Canvas;
 class Graphic;
-class RectTransform;
+class AnchoredRect;
 
 struct UIUtils {
     /// Everything of the interface that is under the pointer, topmost first.
     static std::vector<Graphic*> GetEventSystemRayCastResults();
     static bool IsPointerOverUIElement();
     /// Null for an element that is on no canvas.
-    static Canvas* GetRootCanvas(const RectTransform& element);
+    static Canvas* GetRootCanvas(const AnchoredRect& element);
 };
 
 }  // namespace zb

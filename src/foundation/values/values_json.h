@@ -12,9 +12,7 @@ namespace zb {
 
 template <class Json, class Triplet>
 requires std::same_as<Triplet, FloatTriplet> || std::same_as<Triplet, IntTriplet>
-void to_json(Json& json, const Triplet& value) {
-    json = {{"x", value.x}, {"y", value.y}, {"z", value.z}};
-}
+void to_json(Json& json, const Triplet& value) { json = {{"x", value.x}, {"y", value.y}, {"z", value.z}}; }
 
 template <class Json, class Triplet>
 requires std::same_as<Triplet, FloatTriplet> || std::same_as<Triplet, IntTriplet>

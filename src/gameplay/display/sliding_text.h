@@ -8,13 +8,13 @@
 namespace zb {
 
 class Label;
-class RectTransform;
+class AnchoredRect;
 
 /// A hint that rises, fades and then destroys its object.
 class SlidingText final : public Component {
 public:
     /// Anchored to the bottom of the screen.
-    Handle<RectTransform> rectTransform;
+    Handle<AnchoredRect> rectTransform;
     Handle<Label> text;
 
     void Play(float startY, std::string content, Action onComplete);

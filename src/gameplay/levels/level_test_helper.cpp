@@ -26,7 +26,8 @@ void Sync(const std::string& collectionName) {
     const Path extracted = LevelCollectionHelper::GetExtractedCollectionPath(collectionName);
     const Path archive = extracted.parent_path() / "latest.zip", staging = extracted.parent_path() / "tmp";
 
-    const std::string url = FileStore::ObjectUrl(FileStore::TestBucket(), "levels/" + collectionName + ".zip");
+    const std::string url =
+        FileStore::ObjectUrl(FileStore::TestBucket(), "levels/" + collectionName + ".zip");
     DownloadHelper::DownloadToFileAsync(url, archive).Result();
     ExtractSafely(archive, staging);
     ReplaceFolder(staging, extracted);

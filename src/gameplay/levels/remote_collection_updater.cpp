@@ -4,9 +4,9 @@
 
 #include "foundation/downloads/zip_install_helper.h"
 #include "foundation/routines/routine_runner.h"
-#include "platform/storage/json.h"
 #include "gameplay/levels/level_collection_helper.h"
 #include "platform/core/log.h"
+#include "platform/storage/json.h"
 #include "services/net/file_store.h"
 #include "services/net/time_budget.h"
 
@@ -45,7 +45,8 @@ std::optional<RemoteCollectionInfo> ParseInfo(const std::string& collection, con
 
 bool IsUpToDate(const std::string& collection, int local, int latest) {
     if (local > latest)
-        Log::Info("[RemoteCollection] {} local version newer than remote: {} > {}", collection, local, latest);
+        Log::Info("[RemoteCollection] {} local version newer than remote: {} > {}", collection, local,
+                  latest);
     else if (local == latest)
         Log::Info("[RemoteCollection] {} already at remote version {}", collection, local);
     return local >= latest;
@@ -100,7 +101,9 @@ Routine RemoteCollectionUpdater::RunDownloadRoutine(float timeoutSeconds) {
 
     const std::optional<int> local = LocalVersion(collection);
     if (infoText.empty()) {
-        if (!local) Log::Warning("[RemoteCollection] No local collection and remote info unavailable for {}.", collection);
+        if (!local)
+            Log::Warning("[RemoteCollection] No local collection and remote info unavailable for {}.",
+                         collection);
         co_return;
     }
     const auto info = ParseInfo(collection, infoText);
@@ -120,15 +123,18 @@ Routine RemoteCollectionUpdater::GetCollectionInfoRoutine(std::string collection
                                                           std::function<void(const std::string&)> onSuccess,
                                                           std::function<void(std::exception_ptr)> onError,
                                                           float timeoutSeconds) {
-    return FileStore::FetchText(BuildCollectionInfoUrl(collection), timeoutSeconds, std::move(onSuccess), std::move(onError));
+    return FileStore::FetchText(BuildCollectionInfoUrl(collection), timeoutSeconds, std::move(onSuccess),
+                                std::move(onError));
 }
 
 std::string RemoteCollectionUpdater::BuildCollectionInfoUrl(std::string_view collection) {
     return BuildCollectionZipUrl(collection, "info.json");
 }
 
-std::string RemoteCollectionUpdater::BuildCollectionZipUrl(std::string_view collection, std::string_view zipName) {
-    return FileStore::ObjectUrl(FileStore::Bucket(), fmt::format("{}/{}/{}", RootFolderName, collection, zipName));
+std::string RemoteCollectionUpdater::BuildCollectionZipUrl(std::string_view collection,
+                                                           std::string_view zipName) {
+    return FileStore::ObjectUrl(FileStore::Bucket(),
+                                fmt::format("{}/{}/{}", RootFolderName, collection, zipName));
 }
 
 }  // namespace zb

@@ -61,7 +61,7 @@ void GenericItemTutorial::Play(TutorialManager& manager, StepCallback) {
     itemTitle->SetText(row->title);
     itemIcon->SetSprite(row->itemSprite);
     descriptionText->SetText(WithLineBreaks(row->description));
-    descriptionText->ForceMeshUpdate();
+    descriptionText->RebuildMesh();
     ShowCard(manager);
 }
 

@@ -69,7 +69,7 @@ bool TutorialIntro::IsPointerInTapHole() const {
 }
 
 Vec2 TutorialIntro::GetNormalizedPointOnTint(Vec2 screenPos) const {
-    const RectTransform& rect = tint->tintImage->GetRect();
+    const AnchoredRect& rect = tint->tintImage->GetRect();
     const Rect area = rect.LocalRect();
     if (!UIUtils::GetRootCanvas(rect) || area.Width() <= 0 || area.Height() <= 0) return Vec2(0);
     return (rect.ScreenToLocal(screenPos) - area.min) / area.Size();

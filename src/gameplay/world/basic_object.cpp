@@ -46,7 +46,9 @@ void BasicObject::OnGroundHit(const Collision& collision) {
     BreakAndLeave();
 }
 
-BallObjectCollisionResult BasicObject::OnBallHit(const BallObjectCollision&) { return BallObjectCollisionResult::None; }
+BallObjectCollisionResult BasicObject::OnBallHit(const BallObjectCollision&) {
+    return BallObjectCollisionResult::None;
+}
 
 void BasicObject::DestroyByTnt() {
     if (BeingDestroyed()) return;

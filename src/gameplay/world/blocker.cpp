@@ -18,7 +18,8 @@ void Blocker::Init() {
 }
 
 Vec3 Blocker::GetPositionByT(float t) const {
-    return {Lerp(Vec2(data.minPos.x, data.minPos.y), Vec2(data.maxPos.x, data.maxPos.y), Clamp01(t)), data.initZ};
+    return {Lerp(Vec2(data.minPos.x, data.minPos.y), Vec2(data.maxPos.x, data.maxPos.y), Clamp01(t)),
+            data.initZ};
 }
 
 void Blocker::SetData(const LevelBlockerData& record) {

@@ -7,7 +7,8 @@
 
 namespace zb {
 
-std::optional<ParticleType> BreakableObject::JamJarBreakParticles(ObjectType type, int sizeIndex, BreakSource source) {
+std::optional<ParticleType> BreakableObject::JamJarBreakParticles(ObjectType type, int sizeIndex,
+                                                                  BreakSource source) {
     constexpr int Flavours = 6, Sizes = 3;
     const int flavour = static_cast<int>(type) - static_cast<int>(ObjectType::JamJarBlue);
     if (flavour < 0 || flavour >= Flavours || sizeIndex < 1 || sizeIndex > Sizes) return std::nullopt;
@@ -37,7 +38,8 @@ void BreakableObject::CreateTrigger() {
 }
 
 void BreakableObject::Break(BreakSource source) {
-    PlayAtBody(JamJarBreakParticles(objectType, GetSizeIndex(), source), source == BreakSource::Tnt ? BlastShift : 0);
+    PlayAtBody(JamJarBreakParticles(objectType, GetSizeIndex(), source),
+               source == BreakSource::Tnt ? BlastShift : 0);
     DestroyObject();
     PlaySound(AudioType::JarBreak);
 }

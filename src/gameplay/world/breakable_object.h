@@ -13,7 +13,8 @@ public:
     enum class BreakSource { Ground, Ball, Tnt };
 
     /// Nothing unless it is a jar of size 1 to 3.
-    static std::optional<ParticleType> JamJarBreakParticles(ObjectType type, int sizeIndex, BreakSource source);
+    static std::optional<ParticleType> JamJarBreakParticles(ObjectType type, int sizeIndex,
+                                                            BreakSource source);
 
     Layer GetLayer() const override;
     AudioType GetHitAudioType() const override;

@@ -14,7 +14,8 @@ class ContactGraph {
 public:
     /// Fills `result` with `start` and all that it touches, directly or not, through nodes whose type is in
     /// `allowedMask`. Allocates nothing once the caller's `result` and `queue` have grown.
-    static void CollectConnected(ContactNode* start, ContactCluster& result, ContactQueue& queue, int allowedMask);
+    static void CollectConnected(ContactNode* start, ContactCluster& result, ContactQueue& queue,
+                                 int allowedMask);
 };
 
 }  // namespace zb

@@ -35,7 +35,8 @@ void ContactNode::TryRemoveNeighbor(const RigidBody* otherRb) {
 }
 
 bool ContactNode::HasNeighborOn(const SceneObject& object) const {
-    return std::ranges::any_of(_neighbors, [&](const auto& node) { return node && &node->Object() == &object; });
+    return std::ranges::any_of(_neighbors,
+                               [&](const auto& node) { return node && &node->Object() == &object; });
 }
 
 void ContactNode::Link(ContactNode& other) {

@@ -36,7 +36,9 @@ void DiscObject::OnGroundHit(const Collision& collision) {
     DestroyObject();
 }
 
-BallObjectCollisionResult DiscObject::OnBallHit(const BallObjectCollision&) { return BallObjectCollisionResult::None; }
+BallObjectCollisionResult DiscObject::OnBallHit(const BallObjectCollision&) {
+    return BallObjectCollisionResult::None;
+}
 
 void DiscObject::DestroyByTnt() {
     if (!BeingDestroyed()) DestroyObject();

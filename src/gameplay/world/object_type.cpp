@@ -8,7 +8,8 @@ const std::map<ObjectCategory, std::vector<ObjectType>>& ObjectCategoryMap::Map(
     using enum ObjectType;
     static const std::map<ObjectCategory, std::vector<ObjectType>> map{
         {ObjectCategory::Can, {CanCylinder, CanCone, CanSquare}},
-        {ObjectCategory::JamJar, {JamJarBlue, JamJarPink, JamJarYellow, JamJarRed, JamJarOrange, JamJarPurple}},
+        {ObjectCategory::JamJar,
+         {JamJarBlue, JamJarPink, JamJarYellow, JamJarRed, JamJarOrange, JamJarPurple}},
         {ObjectCategory::Stone, {StoneSquare, StoneCylinder}},
         {ObjectCategory::Wormhole, {Wormhole}},
         {ObjectCategory::Box, {BoxSquare, BoxCylinder}},

@@ -19,12 +19,14 @@ ParticlePlayer* ParticleController::Spawn(ParticleType type) {
     return entry->second.Get();
 }
 
-void ParticleController::PlayOnPosition(ParticleType type, const Vec3& worldPos, const Quat& worldRotation, const Vec3& spawnVelocity) {
+void ParticleController::PlayOnPosition(ParticleType type, const Vec3& worldPos, const Quat& worldRotation,
+                                        const Vec3& spawnVelocity) {
     if (ParticlePlayer* player = Spawn(type)) player->Play(type, worldPos, worldRotation, spawnVelocity);
 }
 
 bool ParticleController::IsAnyParticleObjectAlive() const {
-    return std::ranges::any_of(_cache, [](const auto& entry) { return entry.second && entry.second->AnyParticleObjectsAlive(); });
+    return std::ranges::any_of(
+        _cache, [](const auto& entry) { return entry.second && entry.second->AnyParticleObjectsAlive(); });
 }
 
 }  // namespace zb

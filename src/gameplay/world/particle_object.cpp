@@ -12,7 +12,8 @@
 namespace zb {
 namespace {
 
-constexpr PhysicsMaterial PieceMaterial{.dynamicFriction = 0.6f, .staticFriction = 0.6f, .frictionCombine = FrictionCombine::Minimum};
+constexpr PhysicsMaterial PieceMaterial{
+    .dynamicFriction = 0.6f, .staticFriction = 0.6f, .frictionCombine = FrictionCombine::Minimum};
 constexpr Vec3 Level{1, 0, 1};
 
 PropertyId ColorProperty() {
@@ -89,7 +90,8 @@ void ParticleObject::Tint(const Color& tint) {
 
 void ParticleObject::Scale(const Vec3& scale) {
     if (std::exchange(_scale, scale) == scale) return;
-    for (std::size_t i = 0; i < _pieces.size(); ++i) meshRenderers[i]->Object().SetLocalScale(scale * _pieces[i].startingSize);
+    for (std::size_t i = 0; i < _pieces.size(); ++i)
+        meshRenderers[i]->Object().SetLocalScale(scale * _pieces[i].startingSize);
 }
 
 void ParticleObject::OnCollision(const Collision& collision, std::size_t index) {
@@ -103,7 +105,8 @@ void ParticleObject::OnCollision(const Collision& collision, std::size_t index) 
     Piece& piece = _pieces[index];
     const Vec3 velocity = rbs[index]->Velocity();
     const float kept = std::exchange(piece.collidedOnce, true) ? 1 : 1 - dampen;
-    piece.pendingVelocityChange += velocity * Level * kept - axis::Up * (bounce * piece.lastYVelocity) - velocity;
+    piece.pendingVelocityChange +=
+        velocity * Level * kept - axis::Up * (bounce * piece.lastYVelocity) - velocity;
 }
 
 }  // namespace zb

@@ -9,11 +9,13 @@ namespace zb {
 float ParticleDelayMap::GetDelay(ParticleType type) {
     constexpr float JarHitDelay = 0.03f;
     const int size = static_cast<int>(type) % 10;
-    const bool isJarHit = type >= ParticleType::JamJarBlue1xHit && type <= ParticleType::JamJarPurple3xHit && size >= 1 && size <= 3;
+    const bool isJarHit = type >= ParticleType::JamJarBlue1xHit && type <= ParticleType::JamJarPurple3xHit &&
+                          size >= 1 && size <= 3;
     return isJarHit ? JarHitDelay : 0;
 }
 
-void ParticlePlayer::Play(ParticleType type, const Vec3& worldPos, const Quat& worldRotation, const Vec3& spawnVelocity) {
+void ParticlePlayer::Play(ParticleType type, const Vec3& worldPos, const Quat& worldRotation,
+                          const Vec3& spawnVelocity) {
     Object().SetPosition(worldPos);
     const auto playDebris = [=, this] { PlayParticleObjects(worldPos, worldRotation, spawnVelocity); };
     if (const float delay = ParticleDelayMap::GetDelay(type); delay > 0)
@@ -23,7 +25,8 @@ void ParticlePlayer::Play(ParticleType type, const Vec3& worldPos, const Quat& w
     for (const Handle<ParticleSystem>& system : systems) system->Emit(system->GetSettings().burst);
 }
 
-void ParticlePlayer::PlayParticleObjects(const Vec3& worldPos, const Quat& worldRotation, const Vec3& spawnVelocity) {
+void ParticlePlayer::PlayParticleObjects(const Vec3& worldPos, const Quat& worldRotation,
+                                         const Vec3& spawnVelocity) {
     for (const ObjectTemplate& debris : particleObjectTemplates) {
         SceneObject& instance = debris.Instantiate();
         instance.SetPosition(worldPos);
@@ -37,6 +40,8 @@ void ParticlePlayer::PlayParticleObjects(const Vec3& worldPos, const Quat& world
     }
 }
 
-void ParticlePlayer::OnParticleObjectDestroyed(ParticleObject& piece) { std::erase(_activeParticleObjects, Handle(piece)); }
+void ParticlePlayer::OnParticleObjectDestroyed(ParticleObject& piece) {
+    std::erase(_activeParticleObjects, Handle(piece));
+}
 
 }  // namespace zb

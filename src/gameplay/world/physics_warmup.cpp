@@ -19,10 +19,13 @@ void SetIterations(const std::vector<Handle<BaseObject>>& objects, int iteration
 
 }  // namespace
 
-void PhysicsWarmup::RunWarmup(const std::vector<Handle<BaseObject>>& objects) { StartRoutine(WarmupRoutine(objects)); }
+void PhysicsWarmup::RunWarmup(const std::vector<Handle<BaseObject>>& objects) {
+    StartRoutine(WarmupRoutine(objects));
+}
 
 Routine PhysicsWarmup::WarmupRoutine(std::vector<Handle<BaseObject>> objects) {
-    const auto settings = PhysicsPerformanceSettingsProvider::GetSettings(DevicePerformanceClassifier::GetTier());
+    const auto settings =
+        PhysicsPerformanceSettingsProvider::GetSettings(DevicePerformanceClassifier::GetTier());
     SetIterations(objects, settings.WarmupSolverIterations, settings.WarmupSolverVelocityIterations);
     const int steps = std::max(RoundToInt(settings.WarmupSeconds / Time::FixedDeltaTime), 1);
     for (int step = 0; step < steps; ++step) co_await NextStep();

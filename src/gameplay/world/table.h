@@ -18,7 +18,18 @@ public:
     static constexpr float WheelPerimeter = 2.6703537f;
 
     /// The places in `partTransforms`.
-    enum Part { Top, NearEdge, FarEdge, LeftEdge, RightEdge, LeftNear, RightNear, LeftFar, RightFar, PartCount };
+    enum Part {
+        Top,
+        NearEdge,
+        FarEdge,
+        LeftEdge,
+        RightEdge,
+        LeftNear,
+        RightNear,
+        LeftFar,
+        RightFar,
+        PartCount
+    };
 
     std::vector<Handle<MeshRenderer>> meshRenderers;
     std::array<Handle<SceneObject>, PartCount> partTransforms;

@@ -26,14 +26,16 @@ void WormholeObject::OnStep() {
 WormholeObject::HitType WormholeObject::CalculateHitType(const Vec3& point) const {
     const Vec3 halfExtents = boxCollider->Size() * 0.5f * glm::abs(Object().WorldScale());
     // A contact point is from the start of its step, and the hit has knocked the frame on since.
-    const Vec3 local = glm::conjugate(GetRbDeltaRotation()) * (point - _positionBeforeHit) / Object().WorldScale();
+    const Vec3 local =
+        glm::conjugate(GetRbDeltaRotation()) * (point - _positionBeforeHit) / Object().WorldScale();
     const Vec3 reach = glm::abs(local) / halfExtents;
     const int axes = (reach.x > EdgeThreshold) + (reach.y > EdgeThreshold) + (reach.z > EdgeThreshold);
     return axes < 2 ? HitType::Face : HitType::Edge;
 }
 
 BallObjectCollisionResult WormholeObject::OnBallHit(const BallObjectCollision& collision) {
-    if (BeingDestroyed() || CalculateHitType(collision.Point) == HitType::Edge) return BallObjectCollisionResult::None;
+    if (BeingDestroyed() || CalculateHitType(collision.Point) == HitType::Edge)
+        return BallObjectCollisionResult::None;
     OnFaceHit();
     return BallObjectCollisionResult::BallDestroy;
 }

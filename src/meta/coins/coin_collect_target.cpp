@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "foundation/sound/audio_helper.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "foundation/inventory/inventory_helper.h"
+#include "foundation/sound/audio_helper.h"
 #include "foundation/utils/ui_utils.h"
 #include "platform/core/random.h"
 #include "platform/particles/particle_system.h"
@@ -25,8 +25,8 @@ constexpr float FlightDuration = 0.6f;
 constexpr float PulseDuration = 0.05f;
 constexpr Vec3 Pulse{0.1f};
 
-RectTransform& SpawnAtOrigin(const ObjectTemplate& recipe, SceneObject& canvas) {
-    auto& rect = recipe.Instantiate(&canvas).Get<RectTransform>();
+AnchoredRect& SpawnAtOrigin(const ObjectTemplate& recipe, SceneObject& canvas) {
+    auto& rect = recipe.Instantiate(&canvas).Get<AnchoredRect>();
     rect.SetAnchoredPosition(Origin);
     rect.Object().SetLocalScale(0);
     return rect;
@@ -60,7 +60,7 @@ void CoinCollectTarget::PlayReward(int amount, float windowLength, Action onLast
 }
 
 void CoinCollectTarget::ShowAmount(SceneObject& canvas, int shownCount) {
-    RectTransform& rect = SpawnAtOrigin(amountTextTemplate, canvas);
+    AnchoredRect& rect = SpawnAtOrigin(amountTextTemplate, canvas);
     auto& label = rect.Object().Get<Label>();
     label.SetText(fmt::format("+{}", shownCount));
     label.SetColor(White);
@@ -71,7 +71,7 @@ void CoinCollectTarget::ShowAmount(SceneObject& canvas, int shownCount) {
 }
 
 void CoinCollectTarget::FlyCoin(SceneObject& canvas, float start, Action onHit) {
-    const Handle<RectTransform> coin = SpawnAtOrigin(coinCollectTemplate, canvas);
+    const Handle<AnchoredRect> coin = SpawnAtOrigin(coinCollectTemplate, canvas);
     const Vec2 spreadPoint = Origin + Random().InsideUnitCircle() * SpreadRadius;
     const Vec2 target = targetTransform->AnchoredPosition();
     const auto land = [coin, onHit = std::move(onHit)] {

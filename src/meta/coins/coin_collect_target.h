@@ -7,18 +7,18 @@
 namespace zb {
 
 class ParticleSystem;
-class RectTransform;
+class AnchoredRect;
 
 /// Sits on a coin counter and flies coins into it from the middle of the screen.
 class CoinCollectTarget final : public Component {
 public:
     /// A child of this object, anchored like the coins: to its middle.
-    Handle<RectTransform> targetTransform;
+    Handle<AnchoredRect> targetTransform;
     ObjectTemplate coinCollectTemplate;
     ObjectTemplate amountTextTemplate;
     Handle<ParticleSystem> hitParticle;
     /// Pulses at each hit.
-    Handle<RectTransform> scaledTransform;
+    Handle<AnchoredRect> scaledTransform;
     Curve collectXCurve;
     Curve collectYCurve;
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/tween/tween.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 
 /// Lifts a popup's coin panel off the top of the screen and lets it drop back into its place.
-inline Tween DropCoinPanel(RectTransform& panel) {
+inline Tween DropCoinPanel(AnchoredRect& panel) {
     constexpr Vec2 Lift{0, 500};
     const Vec2 place = panel.AnchoredPosition();
     panel.SetAnchoredPosition(place + Lift);

@@ -1,6 +1,6 @@
 #include "meta/menu/bottom_navigation_controller.h"
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 
@@ -19,10 +19,10 @@ void BottomNavigationController::Fit() {
     const float bigWidth = BigWidthRatio * width + (_selectedIndex == 1 ? SeparatorWidth : 0);
 
     float x = -width / 2;
-    const auto place = [&x](RectTransform& rect, Vec2 size) {
+    const auto place = [&x](AnchoredRect& rect, Vec2 size) {
         rect.Object().SetActive(true);
         rect.SetAnchoredPosition({x + size.x / 2, 0});
-        rect.SetSizeDelta(size);
+        rect.SetExtraSize(size);
         x += size.x;
     };
 

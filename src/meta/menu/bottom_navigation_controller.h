@@ -18,11 +18,11 @@ public:
     static constexpr int ItemCount = 3;
 
     /// The rectangle whose width the bar fills.
-    Handle<RectTransform> attachedScaler;
+    Handle<AnchoredRect> attachedScaler;
     /// Both are indexed by PageType.
     std::vector<Handle<BottomNavigationSmallItem>> smallItems;
     std::vector<Handle<BottomNavigationBigItem>> bigItems;
-    std::vector<Handle<RectTransform>> separators;
+    std::vector<Handle<AnchoredRect>> separators;
 
     void SetSelection(int index);
     /// Lays the tabs out for the current selection.

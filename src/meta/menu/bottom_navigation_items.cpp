@@ -2,7 +2,7 @@
 
 #include "foundation/buttons/vusk_button.h"
 #include "meta/menu/menu_controller.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 

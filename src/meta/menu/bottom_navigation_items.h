@@ -11,14 +11,14 @@ class VuskButton;
 /// A tab while it is not selected.
 class BottomNavigationSmallItem final : public Component {
 public:
-    Handle<RectTransform> rectTransform;
+    Handle<AnchoredRect> rectTransform;
 };
 
 /// A tab while it is selected.
 class BottomNavigationBigItem final : public Component {
 public:
-    Handle<RectTransform> rectTransform;
-    Handle<RectTransform> contentTransform;
+    Handle<AnchoredRect> rectTransform;
+    Handle<AnchoredRect> contentTransform;
 
     void PlaySelectAnimation();
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "foundation/buttons/vusk_button.h"
+#include "foundation/inventory/timed_inventory_helper.h"
 #include "foundation/lives/life_helper.h"
 #include "foundation/player_state/save_data.h"
-#include "foundation/inventory/timed_inventory_helper.h"
 #include "gameplay/levels/level_loader.h"
 #include "meta/menu/menu_controller.h"
 #include "meta/popups/popup_controller.h"
@@ -23,7 +23,8 @@ void HomePage::Prepare() {
     for (auto button : playButtons) button->Object().SetActive(false);
     for (auto text : levelTexts) text->SetText(fmt::format("Level {}", level));
 
-    VuskButton& playButton = *playButtons.at(static_cast<std::size_t>(LevelLoader::GetLevel(level).difficulty));
+    VuskButton& playButton =
+        *playButtons.at(static_cast<std::size_t>(LevelLoader::GetLevel(level).difficulty));
     playButton.Object().SetActive(true);
     playButton.Bind(*this, &HomePage::OnPlayClicked);
 
@@ -43,6 +44,8 @@ void HomePage::OnNoAdsUpdated() { noAdsButton->Object().SetActive(NoAdsHelper::S
 
 void HomeCoinPanelController::OnCreate() { button->Bind(*this, &HomeCoinPanelController::OnButtonClick); }
 
-void HomeCoinPanelController::OnButtonClick() { ServiceLocator::Get<MenuController>().SelectPage(PageType::Shop); }
+void HomeCoinPanelController::OnButtonClick() {
+    ServiceLocator::Get<MenuController>().SelectPage(PageType::Shop);
+}
 
 }  // namespace zb

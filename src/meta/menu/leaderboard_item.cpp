@@ -16,7 +16,8 @@ void LeaderboardItem::Prepare(const LeaderboardDataItem& dataItem) {
 
     const bool hasBadge = dataItem.rank <= LastRankWithBadge;
     badgeGO->SetActive(hasBadge);
-    if (hasBadge) badgeImage->SetSprite(badgeSprites[std::clamp<int>(dataItem.rank, 1, std::ssize(badgeSprites)) - 1]);
+    if (hasBadge)
+        badgeImage->SetSprite(badgeSprites[std::clamp<int>(dataItem.rank, 1, std::ssize(badgeSprites)) - 1]);
 }
 
 }  // namespace zb

@@ -8,9 +8,10 @@ namespace zb {
 
 namespace {
 
-constexpr std::array SampleNicknames{"TinCanTess", "BigBoomBen", "JamJarJo",    "Ninepin",  "CannonKim", "Wobbles",
-                                     "TopplingTom", "MissFizz",  "CrateCrusher", "Pip",       "IceboxIda", "Bullseye",
-                                     "RollyPolly", "Sparky",     "BarrelBo",    "DizzyDot", "LastShotLou"};
+constexpr std::array SampleNicknames{"TinCanTess", "BigBoomBen",  "JamJarJo",   "Ninepin",      "CannonKim",
+                                     "Wobbles",    "TopplingTom", "MissFizz",   "CrateCrusher", "Pip",
+                                     "IceboxIda",  "Bullseye",    "RollyPolly", "Sparky",       "BarrelBo",
+                                     "DizzyDot",   "LastShotLou"};
 constexpr const char* SampleCountry = " GB";
 constexpr int SampleLevel = 256;
 
@@ -34,7 +35,8 @@ void LeaderboardPage::SelectMode(LeaderboardMode mode) {
 void LeaderboardPage::UpdateLeaderboard() {
     const LeaderboardData board = GetMockData(_currentMode.value_or(LeaderboardMode::World));
     for (std::size_t row = 0; row < board.data.size(); ++row) {
-        if (row == _items.size()) _items.emplace_back(itemTemplate.Instantiate(contentRoot.Get()).Get<LeaderboardItem>());
+        if (row == _items.size())
+            _items.emplace_back(itemTemplate.Instantiate(contentRoot.Get()).Get<LeaderboardItem>());
         _items[row]->Prepare(board.data[row]);
     }
 }

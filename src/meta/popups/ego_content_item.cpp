@@ -7,7 +7,8 @@ namespace zb {
 bool EgoContentItem::ShouldShow() const {
     switch (contentType) {
         case EgoContentType::EndGameOffer: return true;
-        case EgoContentType::StreakWarning: return ServiceLocator::Get<GameController>().GetActiveStreakCount() > 0;
+        case EgoContentType::StreakWarning:
+            return ServiceLocator::Get<GameController>().GetActiveStreakCount() > 0;
     }
     return false;
 }

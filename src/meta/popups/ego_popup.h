@@ -9,7 +9,7 @@ namespace zb {
 
 class Image;
 class Label;
-class RectTransform;
+class AnchoredRect;
 class ShopItemBase;
 class VuskButton;
 
@@ -21,14 +21,14 @@ public:
     static constexpr int RewardedEgoMoveRewardCount = 3;
     static inline bool FailOfferEnabled = true;
 
-    Handle<RectTransform> contentTransform;
+    Handle<AnchoredRect> contentTransform;
     Handle<VuskButton> closeButton;
     std::vector<Handle<VuskButton>> egoButtons;
     Handle<VuskButton> rewardedEgoButton;
-    Handle<RectTransform> coinPanelTransform;
+    Handle<AnchoredRect> coinPanelTransform;
     std::vector<Handle<Label>> egoPriceTexts;
     /// The pages in order, each with an EgoContentItem.
-    std::vector<Handle<RectTransform>> contents;
+    std::vector<Handle<AnchoredRect>> contents;
     /// Indexed by the streak count.
     std::vector<Sprite> streakGiftSprites;
     Handle<Image> streakGiftImage;

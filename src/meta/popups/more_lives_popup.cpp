@@ -5,9 +5,9 @@
 #include "foundation/lives/life_helper.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/text/label.h"
-#include "services/store/iap_types.h"
 #include "services/ab_testing/controlled_key_helper.h"
 #include "services/ads/ad_helper.h"
+#include "services/store/iap_types.h"
 
 namespace zb {
 
@@ -29,9 +29,11 @@ void MoreLivesPopup::Prepare(const OpenParameters&) {
 void MoreLivesPopup::CoinRefillClicked() {
     if (_isWaitingForAd) return;
     auto& lives = ServiceLocator::Get<LifeHelper>();
-    // The timer or a bundle from the shop can fill the lives while this is open; then there is nothing to sell.
+    // The timer or a bundle from the shop can fill the lives while this is open; then there is nothing to
+    // sell.
     const bool alreadyFull = lives.GetCurrentLifeCount() >= LifeHelper::MaxLifeCount;
-    if (alreadyFull || InventoryHelper::TrySpend({InventoryItemType::Coin, RefillPrice}, InventorySpendSource::MoreLives)) {
+    if (alreadyFull ||
+        InventoryHelper::TrySpend({InventoryItemType::Coin, RefillPrice}, InventorySpendSource::MoreLives)) {
         lives.SetCurrentLifeCount(LifeHelper::MaxLifeCount);
         Close();
     } else {
@@ -42,9 +44,10 @@ void MoreLivesPopup::CoinRefillClicked() {
 void MoreLivesPopup::AdRefillClicked() {
     if (std::exchange(_isWaitingForAd, true)) return;
     const RewardedReward reward{RewardedRewardType::MoreLives, LivesPerAd};
-    AdHelper::ShowRewarded(RewardedShowSource::MoreLives, reward, [popup = Handle(*this)](AdShowResult result) {
-        if (popup) popup->OnAdEnded(result == AdShowResult::Success);
-    });
+    AdHelper::ShowRewarded(RewardedShowSource::MoreLives, reward,
+                           [popup = Handle(*this)](AdShowResult result) {
+                               if (popup) popup->OnAdEnded(result == AdShowResult::Success);
+                           });
 }
 
 void MoreLivesPopup::OnAdEnded(bool rewarded) {

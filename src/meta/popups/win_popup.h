@@ -6,7 +6,7 @@ namespace zb {
 
 class CoinCollectTarget;
 class ParticleSystem;
-class RectTransform;
+class AnchoredRect;
 
 /// Celebrates a win and moves on by itself. It is never closed: it goes with its scene.
 class WinPopup final : public BasePopup {
@@ -15,7 +15,7 @@ public:
 
     Handle<ParticleSystem> winParticles;
     Handle<CoinCollectTarget> coinTarget;
-    Handle<RectTransform> coinPanel;
+    Handle<AnchoredRect> coinPanel;
 
     void Prepare(const OpenParameters& openParameters) override;
     void PlayPopupOpenAnimation() override {}

@@ -8,8 +8,8 @@
 #include "foundation/inventory/inventory_helper.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/text/label.h"
-#include "services/store/iap_types.h"
 #include "platform/ui/image.h"
+#include "services/store/iap_types.h"
 
 namespace zb {
 
@@ -41,8 +41,10 @@ void PrelevelBoosterBuyPopup::Prepare(const OpenParameters& openParameters) {
 
 void PrelevelBoosterBuyPopup::OnBuyClicked() {
     const BoosterPack& pack = PackOf(_boosterToBuy);
-    if (!InventoryHelper::TrySpend({InventoryItemType::Coin, pack.price}, InventorySpendSource::PrelevelBoosterBuy)) {
-        ServiceLocator::Get<PopupController>().Open(PopupType::Shop, {{"source", IAPSource::PrelevelBoosterBuy}});
+    if (!InventoryHelper::TrySpend({InventoryItemType::Coin, pack.price},
+                                   InventorySpendSource::PrelevelBoosterBuy)) {
+        ServiceLocator::Get<PopupController>().Open(PopupType::Shop,
+                                                    {{"source", IAPSource::PrelevelBoosterBuy}});
         return;
     }
     InventoryHelper::AddAmount({PrelevelBoosterHelper::ToInventoryItemType(_boosterToBuy), pack.count},

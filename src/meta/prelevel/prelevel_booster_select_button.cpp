@@ -49,7 +49,8 @@ void PrelevelBoosterSelectButton::OnClick() {
         case State::FreeUnselected: UpdateState(State::Selected); break;
         case State::Selected: UpdateState(UnselectedState()); break;
         case State::NoneRemaining:
-            ServiceLocator::Get<PopupController>().Open(PopupType::PrelevelBoosterBuy, {{"boosterType", type}});
+            ServiceLocator::Get<PopupController>().Open(PopupType::PrelevelBoosterBuy,
+                                                        {{"boosterType", type}});
             break;
         case State::Locked: break;
     }

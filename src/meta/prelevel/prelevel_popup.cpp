@@ -21,7 +21,8 @@ void PrelevelPopup::Prepare(const OpenParameters&) {
 
     for (auto content : streakContents) content->Object().SetActive(_activeStreakContent == content);
     for (auto content : noStreakContents) content->Object().SetActive(_activeStreakContent == content);
-    _activeStreakContent->Prepare(*this, level, type, StreakHelper::GetStreakCount(), StreakHelper::MaxStreak);
+    _activeStreakContent->Prepare(*this, level, type, StreakHelper::GetStreakCount(),
+                                  StreakHelper::MaxStreak);
 }
 
 void PrelevelPopup::PlayClicked() {

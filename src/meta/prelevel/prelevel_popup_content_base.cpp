@@ -40,10 +40,11 @@ void PrelevelPopupContentBase::PrepareShared(PrelevelPopup& popup, int level, Pr
 void PrelevelPopupContentBase::StartRocketTutorialIfDue(int level) {
     constexpr auto Rocket = PrelevelBoosterType::Rocket;
     if (!PrelevelBoosterHelper::ShouldShowPrelevelTutorial(Rocket, level)) return;
-    const auto found = std::ranges::find_if(boosterButtons, [](auto booster) { return booster->type == Rocket; });
+    const auto found =
+        std::ranges::find_if(boosterButtons, [](auto booster) { return booster->type == Rocket; });
     if (found == boosterButtons.end()) return;
     const PrelevelBoosterSelectButton& rocket = **found;
-    auto* rect = rocket.Object().Find<RectTransform>();
+    auto* rect = rocket.Object().Find<AnchoredRect>();
     if (!rect || !rocket.button) return;
 
     ServiceLocator::Get<UITutorialController>().PlayPrelevelBoosterRocketTutorial(*rect, *rocket.button);

@@ -20,7 +20,8 @@ public:
     std::vector<Handle<PrelevelBoosterSelectButton>> boosterButtons;
     Handle<Label> playButtonText;
 
-    virtual void Prepare(PrelevelPopup& popup, int level, PrelevelPopupType type, int currentStreak, int maxStreak) = 0;
+    virtual void Prepare(PrelevelPopup& popup, int level, PrelevelPopupType type, int currentStreak,
+                         int maxStreak) = 0;
     /// In the order of the buttons.
     std::vector<PrelevelBoosterType> GetSelectedBoosters() const;
 

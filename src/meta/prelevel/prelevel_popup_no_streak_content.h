@@ -10,7 +10,8 @@ public:
     /// The caption over the boosters, which make room for it once one of them is unlocked.
     Handle<SceneObject> selectBoosterText;
 
-    void Prepare(PrelevelPopup& popup, int level, PrelevelPopupType type, int currentStreak, int maxStreak) override;
+    void Prepare(PrelevelPopup& popup, int level, PrelevelPopupType type, int currentStreak,
+                 int maxStreak) override;
 };
 
 }  // namespace zb

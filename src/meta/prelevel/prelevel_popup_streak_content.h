@@ -7,7 +7,7 @@ namespace zb {
 
 class Animator;
 class Image;
-class RectTransform;
+class AnchoredRect;
 
 /// The pre-level popup with the win streak's panel and its tooltip.
 class PrelevelPopupStreakContent final : public PrelevelPopupContentBase {
@@ -23,11 +23,12 @@ public:
     Handle<Image> streakStatusFiller;
     Handle<SceneObject> lockedStreakPanel;
     Handle<Label> lockText;
-    Handle<RectTransform> streakPanel;
+    Handle<AnchoredRect> streakPanel;
     /// On the tooltip's own object.
     Handle<Animator> infoTooltipAnimator;
 
-    void Prepare(PrelevelPopup& popup, int level, PrelevelPopupType type, int currentStreak, int maxStreak) override;
+    void Prepare(PrelevelPopup& popup, int level, PrelevelPopupType type, int currentStreak,
+                 int maxStreak) override;
     void InfoClicked();
 
 private:

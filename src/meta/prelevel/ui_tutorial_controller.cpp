@@ -23,15 +23,16 @@ void PopUp(SceneObject& object) {
 
 }  // namespace
 
-void UITutorialController::PlayPrelevelBoosterRocketTutorial(RectTransform& transformToHighlight, VuskButton& button) {
+void UITutorialController::PlayPrelevelBoosterRocketTutorial(AnchoredRect& transformToHighlight,
+                                                             VuskButton& button) {
     StartRoutine(PrelevelBoosterRocketTutorialRoutine(transformToHighlight, button));
 }
 
-void UITutorialController::PlayPrelevelStreakTutorial(RectTransform& transformToHighlight, Action onClick) {
+void UITutorialController::PlayPrelevelStreakTutorial(AnchoredRect& transformToHighlight, Action onClick) {
     StartRoutine(PrelevelStreakTutorialRoutine(transformToHighlight, std::move(onClick)));
 }
 
-Routine UITutorialController::PrelevelBoosterRocketTutorialRoutine(Handle<RectTransform> transformToHighlight,
+Routine UITutorialController::PrelevelBoosterRocketTutorialRoutine(Handle<AnchoredRect> transformToHighlight,
                                                                    Handle<VuskButton> button) {
     co_await BeginHighlight(transformToHighlight);
     PopUp(*prelevelBoosterTextPanel);
@@ -45,7 +46,8 @@ Routine UITutorialController::PrelevelBoosterRocketTutorialRoutine(Handle<RectTr
     EndHighlight();
 }
 
-Routine UITutorialController::PrelevelStreakTutorialRoutine(Handle<RectTransform> transformToHighlight, Action onClick) {
+Routine UITutorialController::PrelevelStreakTutorialRoutine(Handle<AnchoredRect> transformToHighlight,
+                                                            Action onClick) {
     co_await BeginHighlight(transformToHighlight);
     co_await ShowArrow(StreakArrowY);
 
@@ -59,7 +61,7 @@ Routine UITutorialController::PrelevelStreakTutorialRoutine(Handle<RectTransform
     if (onClick) onClick();
 }
 
-Routine UITutorialController::BeginHighlight(Handle<RectTransform> element) {
+Routine UITutorialController::BeginHighlight(Handle<AnchoredRect> element) {
     SceneObject& object = element->Object();
     _highlight = {object, object.Parent(), object.SiblingIndex()};
     object.SetParent(&highlightParent->Object());

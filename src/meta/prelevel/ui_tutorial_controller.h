@@ -13,17 +13,18 @@ class UITutorialController final : public ServiceBehaviour {
 public:
     Handle<Image> tutorialTint;
     Handle<VuskButton> tintButton;
-    Handle<RectTransform> highlightParent;
-    Handle<RectTransform> arrowTransform;
+    Handle<AnchoredRect> highlightParent;
+    Handle<AnchoredRect> arrowTransform;
     Handle<SceneObject> prelevelBoosterTextPanel;
 
     /// Ends with a tap anywhere; one on `button` also does what it always does.
-    Routine PrelevelBoosterRocketTutorialRoutine(Handle<RectTransform> transformToHighlight, Handle<VuskButton> button);
-    void PlayPrelevelBoosterRocketTutorial(RectTransform& transformToHighlight, VuskButton& button);
+    Routine PrelevelBoosterRocketTutorialRoutine(Handle<AnchoredRect> transformToHighlight,
+                                                 Handle<VuskButton> button);
+    void PlayPrelevelBoosterRocketTutorial(AnchoredRect& transformToHighlight, VuskButton& button);
 
     /// Ends only with a tap on the highlighted element, and then runs `onClick`, which may be empty.
-    Routine PrelevelStreakTutorialRoutine(Handle<RectTransform> transformToHighlight, Action onClick);
-    void PlayPrelevelStreakTutorial(RectTransform& transformToHighlight, Action onClick);
+    Routine PrelevelStreakTutorialRoutine(Handle<AnchoredRect> transformToHighlight, Action onClick);
+    void PlayPrelevelStreakTutorial(AnchoredRect& transformToHighlight, Action onClick);
 
 private:
     struct Highlight {
@@ -32,7 +33,7 @@ private:
         int formerSiblingIndex = 0;
     };
 
-    Routine BeginHighlight(Handle<RectTransform> element);
+    Routine BeginHighlight(Handle<AnchoredRect> element);
     /// Pops the arrow up at height `y` and leaves it bouncing.
     Routine ShowArrow(float y);
     void EndHighlight();

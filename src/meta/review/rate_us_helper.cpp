@@ -40,7 +40,9 @@ bool RateUsHelper::IsRateUsLevel(int level) {
 
 bool RateUsHelper::HasSeenRateUsForLevel(int level) { return level == SaveData::RateUsLastShownLevel(); }
 
-bool RateUsHelper::ShouldShowRateUs(int level) { return IsRateUsLevel(level) && !HasSeenRateUsForLevel(level); }
+bool RateUsHelper::ShouldShowRateUs(int level) {
+    return IsRateUsLevel(level) && !HasSeenRateUsForLevel(level);
+}
 
 void RateUsHelper::MarkRateUsShown(int level) { SaveData::SetRateUsLastShownLevel(level); }
 

@@ -1,7 +1,7 @@
 #include "meta/shop/bundle3_item.h"
 
 #include "platform/text/label.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 #include "services/store/iap_library.h"
 
 namespace zb {
@@ -17,7 +17,7 @@ void Bundle3Item::PrepareContent() {
     for (const auto& content : std::exchange(_createdContentItems, {})) content->Object().Destroy();
 
     int itemCount = 0;
-    const auto nextItemSlot = [&]() -> RectTransform& {
+    const auto nextItemSlot = [&]() -> AnchoredRect& {
         return itemCount++ == 0 ? *item1Transform : *item2Transform;
     };
     for (const auto& [type, amount] : ItemData().Payload) {
@@ -32,13 +32,13 @@ void Bundle3Item::PrepareContent() {
                       nextItemSlot());
 }
 
-void Bundle3Item::CreateContent(BundleContentItemType type, int amount, const RectTransform& slot) {
+void Bundle3Item::CreateContent(BundleContentItemType type, int amount, const AnchoredRect& slot) {
     const auto entry = std::ranges::find(contentTemplateMap, type, &BundleContentMapItem::type);
     if (entry == contentTemplateMap.end())
         throw std::out_of_range(Object().Name() + " has no template for one of its contents.");
 
     SceneObject& view = entry->contentTemplate.Instantiate(&slot.Object());
-    view.Get<RectTransform>().SetAnchoredPosition(Vec2(0));
+    view.Get<AnchoredRect>().SetAnchoredPosition(Vec2(0));
     _createdContentItems.emplace_back(view.Get<BundleContentItem>())->SetAmount(amount);
 }
 

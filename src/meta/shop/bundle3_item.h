@@ -8,11 +8,11 @@
 
 namespace zb {
 
-class RectTransform;
+class AnchoredRect;
 
 struct BundleContentMapItem {
     BundleContentItemType type;
-    /// Its root has a RectTransform and a BundleContentItem.
+    /// Its root has a AnchoredRect and a BundleContentItem.
     ObjectTemplate contentTemplate;
 };
 
@@ -20,9 +20,9 @@ struct BundleContentMapItem {
 class Bundle3Item final : public ShopItemBase {
 public:
     Handle<Label> bundleNameText;
-    Handle<RectTransform> coinSlotTransform;
-    Handle<RectTransform> item1Transform;
-    Handle<RectTransform> item2Transform;
+    Handle<AnchoredRect> coinSlotTransform;
+    Handle<AnchoredRect> item1Transform;
+    Handle<AnchoredRect> item2Transform;
     std::vector<BundleContentMapItem> contentTemplateMap;
 
     void Prepare() override;
@@ -30,7 +30,7 @@ public:
     void PrepareContent();
 
 private:
-    void CreateContent(BundleContentItemType type, int amount, const RectTransform& slot);
+    void CreateContent(BundleContentItemType type, int amount, const AnchoredRect& slot);
 
     std::vector<Handle<BundleContentItem>> _createdContentItems;
 };

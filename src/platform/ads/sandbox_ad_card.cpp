@@ -22,7 +22,7 @@ constexpr float BarHeight = 24;
 class AdCountdown final : public Component {
 public:
     bool isRewarded = false;
-    Handle<RectTransform> bar;
+    Handle<AnchoredRect> bar;
     Handle<Label> status;
     Handle<SceneObject> skipButton;
     Handle<SceneObject> closeButton;
@@ -34,7 +34,7 @@ private:
         const bool isOver = _elapsed == duration;
 
         const float width = Lerp(BarHeight, ColumnWidth, _elapsed / duration);
-        bar->SetSizeDelta({width, BarHeight});
+        bar->SetExtraSize({width, BarHeight});
         bar->SetAnchoredPosition({(width - ColumnWidth) / 2, 0});
         status->SetText(StatusText(static_cast<int>(std::ceil(duration - _elapsed))));
         skipButton->SetActive(isRewarded && !isOver);

@@ -75,7 +75,7 @@ DebugPanelView& DebugPanelView::Create() {
     SceneObject& canvas = Canvas::Create("DebugPanel", SortingOrder).Object();
     canvas.KeepAcrossScenes();
     const Vec2 place{0, (PanelSize.y - Screen::Height) / 2};
-    return RectTransform::Create(canvas, "Form", PanelSize, place).Object().Add<DebugPanelView>();
+    return AnchoredRect::Create(canvas, "Form", PanelSize, place).Object().Add<DebugPanelView>();
 }
 
 DebugPanelView::DebugPanelView() : _context(ImGui::CreateContext()) {
@@ -109,7 +109,7 @@ void DebugPanelView::HandleEvent(const SDL_Event& event) {
 }
 
 void DebugPanelView::OnFrame() {
-    raycastTarget = DebugPanel::IsVisible();
+    catchesPointer = DebugPanel::IsVisible();
     if (!DebugPanel::IsVisible()) return;
     ImGui::GetIO().DeltaTime = std::max(Time::UnscaledDeltaTime(), 0.001f);
     FeedPointer();

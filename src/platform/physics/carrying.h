@@ -10,7 +10,8 @@ namespace zb {
 class Actor;
 
 /// Helps a pile to stay on a moving kinematic body, which friction alone doesn't quite manage: a pile that
-/// starts on one, or under which one starts to turn, takes its velocity, and a pile that turns with one is bent onto its circle.
+/// starts on one, or under which one starts to turn, takes its velocity, and a pile that turns with one is
+/// bent onto its circle.
 class Carrying {
 public:
     void BeforeSolving(std::span<btPersistentManifold* const> manifolds);

@@ -51,7 +51,8 @@ void Collider::Attach() {
             return actor.SetCollider(this);
         }
         if (!body->IsKinematic())
-            return Log::Error("The simulated body \"{}\" has more than one solid collider.", body->Object().Name());
+            return Log::Error("The simulated body \"{}\" has more than one solid collider.",
+                              body->Object().Name());
     }
     _ownActor = std::make_unique<Actor>(*this, body);
     _actor = _ownActor.get();

@@ -43,10 +43,13 @@ void SetEnd(Face& face, float radius, float y) {
     for (int i = 0; i < 8; ++i) face.corners.Add({sign * radius * Ring[(i + 6) % 8], y, radius * Ring[i]});
 }
 
-btVector3 Sideways(const btVector3& direction) { return btVector3(direction.x(), 0, direction.z()).safeNormalize(); }
+btVector3 Sideways(const btVector3& direction) {
+    return btVector3(direction.x(), 0, direction.z()).safeNormalize();
+}
 
 void SetCylinderFace(Face& face, const btVector3& half, const btVector3& direction) {
-    if (std::abs(direction.y()) >= EndOn) return SetEnd(face, half.x(), std::copysign(half.y(), direction.y()));
+    if (std::abs(direction.y()) >= EndOn)
+        return SetEnd(face, half.x(), std::copysign(half.y(), direction.y()));
     face.normal = Sideways(direction);
     for (const float y : {-half.y(), half.y()}) face.corners.Add(face.normal * half.x() + btVector3(0, y, 0));
 }
@@ -106,8 +109,8 @@ void Clip(Outline& outline, const Face& base) {
 /// How well a face serves as the base on which the other is measured: 1 at best.
 float Fitness(const Face& face, const Face& other, const btVector3& normal) {
     const auto along = [](const Face& line) { return (line.corners[1] - line.corners[0]).normalized(); };
-    const bool serves = face.IsFlat() ||
-                        (face.IsLine() && other.IsLine() && std::abs(along(face).dot(along(other))) > Aligned);
+    const bool serves = face.IsFlat() || (face.IsLine() && other.IsLine() &&
+                                          std::abs(along(face).dot(along(other))) > Aligned);
     return serves ? std::abs(face.normal.dot(normal)) : 0;
 }
 
@@ -117,7 +120,8 @@ ContactPatch FindContactPatch(const Actor& a, const Actor& b, const Proximity& n
     ContactPatch patch;
     patch.normal = nearest.normal;
     Face faceA = Facing(a, -nearest.normal), faceB = Facing(b, nearest.normal);
-    const float fitnessA = Fitness(faceA, faceB, nearest.normal), fitnessB = Fitness(faceB, faceA, nearest.normal);
+    const float fitnessA = Fitness(faceA, faceB, nearest.normal),
+                fitnessB = Fitness(faceB, faceA, nearest.normal);
     if (std::max(fitnessA, fitnessB) > Aligned) {
         const bool baseIsB = fitnessB + 1e-3f >= fitnessA;
         const Face& base = baseIsB ? faceB : faceA;
@@ -130,7 +134,8 @@ ContactPatch FindContactPatch(const Actor& a, const Actor& b, const Proximity& n
     }
     // The octagon misses most of a rim, so a tilted can may be deeper in than all its corners.
     constexpr float Noticeably = 0.005f;
-    if (std::ranges::all_of(patch.points, [&](const auto& point) { return nearest.distance < point.gap - Noticeably; }))
+    if (std::ranges::all_of(patch.points,
+                            [&](const auto& point) { return nearest.distance < point.gap - Noticeably; }))
         patch.points.Add({nearest.point, nearest.distance});
     return patch;
 }

@@ -22,8 +22,10 @@ OldPoints Remember(const btPersistentManifold& manifold, const btVector3& normal
     constexpr float SimilarNormal = 0.9f;
     OldPoints points;
     for (int i = 0; i < manifold.getNumContacts(); ++i)
-        if (const btManifoldPoint& point = manifold.getContactPoint(i); point.m_normalWorldOnB.dot(normal) > SimilarNormal)
-            points.Add({manifold.getBody1()->getWorldTransform() * point.m_localPointB, point.m_appliedImpulse});
+        if (const btManifoldPoint& point = manifold.getContactPoint(i);
+            point.m_normalWorldOnB.dot(normal) > SimilarNormal)
+            points.Add(
+                {manifold.getBody1()->getWorldTransform() * point.m_localPointB, point.m_appliedImpulse});
     return points;
 }
 
@@ -32,7 +34,10 @@ void KeepFour(ContactPatch& patch, const OldPoints& old) {
     auto& points = patch.points;
     if (points.size() <= MANIFOLD_CACHE_SIZE) return;
     const auto loyalty = [&](const btVector3& onB) {
-        return std::ranges::any_of(old, [&](const OldPoint& point) { return point.onB.distance2(onB) < 1e-3f; }) ? 0.1f : 0;
+        return std::ranges::any_of(old,
+                                   [&](const OldPoint& point) { return point.onB.distance2(onB) < 1e-3f; })
+                   ? 0.1f
+                   : 0;
     };
     const auto choose = [&](std::size_t slot, auto score) {
         std::size_t best = slot;
@@ -60,7 +65,8 @@ void Fill(btPersistentManifold& manifold, const ContactPatch& patch) {
     manifold.setNumContacts(0);
     for (const auto& [onB, gap] : patch.points) {
         const btVector3 onA = onB + patch.normal * gap;
-        btManifoldPoint point(a->getWorldTransform().invXform(onA), b->getWorldTransform().invXform(onB), patch.normal, gap);
+        btManifoldPoint point(a->getWorldTransform().invXform(onA), b->getWorldTransform().invXform(onB),
+                              patch.normal, gap);
         point.m_positionWorldOnA = onA;
         point.m_positionWorldOnB = onB;
         point.m_combinedFriction = friction;
@@ -76,17 +82,20 @@ void CarryImpulsesOver(btPersistentManifold& manifold, const ContactPatch& patch
         const auto shift = [&](const ContactPatch::Point& heir) { return heir.onB.distance2(point.onB); };
         const auto heir = std::ranges::min_element(patch.points, {}, shift);
         if (shift(*heir) < Farthest * Farthest)
-            manifold.getContactPoint(static_cast<int>(heir - patch.points.begin())).m_appliedImpulse += point.impulse;
+            manifold.getContactPoint(static_cast<int>(heir - patch.points.begin())).m_appliedImpulse +=
+                point.impulse;
     }
 }
 
 }  // namespace
 
-btCollisionAlgorithm* PatchAlgorithm::Factory::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info, Wrapper, Wrapper) {
+btCollisionAlgorithm* PatchAlgorithm::Factory::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, Wrapper, Wrapper) {
     return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PatchAlgorithm))) PatchAlgorithm(info);
 }
 
-void PatchAlgorithm::processCollision(Wrapper first, Wrapper second, const btDispatcherInfo&, btManifoldResult*) {
+void PatchAlgorithm::processCollision(Wrapper first, Wrapper second, const btDispatcherInfo&,
+                                      btManifoldResult*) {
     const Actor &a = Actor::Of(first->getCollisionObject()), &b = Actor::Of(second->getCollisionObject());
     const auto nearest = FindProximity(a, b, Reach);
     if (!nearest) return Release();

@@ -10,13 +10,14 @@ namespace zb {
 /// which topples stacked cans.
 class PatchAlgorithm final : public btCollisionAlgorithm {
 public:
-    static constexpr std::array ShapeTypes{BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, CONE_SHAPE_PROXYTYPE,
-                                           SPHERE_SHAPE_PROXYTYPE};
+    static constexpr std::array ShapeTypes{BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
+                                           CONE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE};
 
     using Wrapper = const btCollisionObjectWrapper*;
 
     struct Factory final : btCollisionAlgorithmCreateFunc {
-        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info, Wrapper, Wrapper) override;
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info, Wrapper,
+                                                       Wrapper) override;
     };
 
     using btCollisionAlgorithm::btCollisionAlgorithm;
@@ -24,7 +25,8 @@ public:
 
     void processCollision(Wrapper a, Wrapper b, const btDispatcherInfo&, btManifoldResult*) override;
     void getAllContactManifolds(btManifoldArray& all) override;
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
         return 1;
     }
 

@@ -14,7 +14,8 @@ void ForEachCandidate(LayerMask mask, Triggers triggers, Visit visit) {
     world.Sync();
     for (const Actor* actor : world.Actors()) {
         const auto layer = actor->CollidingLayer();
-        if (layer && mask.Contains(*layer) && (triggers == Triggers::Include || !actor->IsTrigger())) visit(*actor);
+        if (layer && mask.Contains(*layer) && (triggers == Triggers::Include || !actor->IsTrigger()))
+            visit(*actor);
     }
 }
 
@@ -38,7 +39,8 @@ std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, 
         if (!nearest) return hit;
         const float gap = nearest->distance - radius;
         // So near, the direction to the nearest point is mostly rounding: the last one is better.
-        if (advance == 0 || nearest->distance > Arrived || radius > 0) hit.normal = FromBullet(nearest->normal);
+        if (advance == 0 || nearest->distance > Arrived || radius > 0)
+            hit.normal = FromBullet(nearest->normal);
         hit.point = FromBullet(nearest->point);
         if (gap < Arrived) return hit;
         const float approach = -glm::dot(hit.normal, ray.direction);
@@ -49,9 +51,12 @@ std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, 
 
 }  // namespace
 
-void Physics::SetLayersCollide(Layer a, Layer b, bool collide) { World::Get().SetLayersCollide(a, b, collide); }
+void Physics::SetLayersCollide(Layer a, Layer b, bool collide) {
+    World::Get().SetLayersCollide(a, b, collide);
+}
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                           Triggers triggers) {
     std::optional<RaycastHit> nearest;
     ForEachCandidate(mask, triggers, [&](const Actor& actor) {
         const auto hit = Cast(ray, 0, nearest ? nearest->distance : maxDistance, actor);
@@ -66,7 +71,8 @@ std::span<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float ma
     ForEachCandidate(mask, triggers, [&](const Actor& actor) {
         const auto hit = Cast(ray, radius, maxDistance, actor);
         if (!hit) return;
-        const auto place = std::ranges::upper_bound(buffer.first(count), hit->distance, {}, &RaycastHit::distance);
+        const auto place =
+            std::ranges::upper_bound(buffer.first(count), hit->distance, {}, &RaycastHit::distance);
         if (place == buffer.end()) return;
         count = std::min(count + 1, buffer.size());
         std::shift_right(place, buffer.first(count).end(), 1);
@@ -75,7 +81,8 @@ std::span<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float ma
     return buffer.first(count);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask, Triggers triggers) {
+std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                              Triggers triggers) {
     std::vector<Collider*> found;
     ForEachCandidate(mask, triggers, [&](const Actor& actor) {
         if (Cast({center, Vec3(0)}, radius, 0, actor)) found.push_back(actor.GetCollider());

@@ -22,6 +22,8 @@ inline btTransform ToBullet(const Pose& pose) {
 
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline Pose FromBullet(const btTransform& t) { return {FromBullet(t.getOrigin()), FromBullet(t.getRotation())}; }
+inline Pose FromBullet(const btTransform& t) {
+    return {FromBullet(t.getOrigin()), FromBullet(t.getRotation())};
+}
 
 }  // namespace zb

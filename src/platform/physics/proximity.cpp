@@ -93,7 +93,8 @@ bool Overlap(const Actor& a, const Actor& b) {
 
     const btConvexShape &shapeA = a.GetShape().Get(), &shapeB = b.GetShape().Get();
     btGjkEpaSolver2::sResults result;
-    return !btGjkEpaSolver2::Distance(&shapeA, a.getWorldTransform(), &shapeB, b.getWorldTransform(), {1, 0, 0}, result) ||
+    return !btGjkEpaSolver2::Distance(&shapeA, a.getWorldTransform(), &shapeB, b.getWorldTransform(),
+                                      {1, 0, 0}, result) ||
            result.distance <= shapeA.getMargin() + shapeB.getMargin();
 }
 

@@ -116,7 +116,9 @@ void RigidBody::SetContinuous(bool continuous) {
 int RigidBody::SolverIterations() const { return GetActor().settings.iterations; }
 void RigidBody::SetSolverIterations(int iterations) { GetActor().settings.iterations = iterations; }
 int RigidBody::SolverVelocityIterations() const { return GetActor().settings.velocityIterations; }
-void RigidBody::SetSolverVelocityIterations(int iterations) { GetActor().settings.velocityIterations = iterations; }
+void RigidBody::SetSolverVelocityIterations(int iterations) {
+    GetActor().settings.velocityIterations = iterations;
+}
 
 bool RigidBody::IsSleeping() const { return !GetActor().isActive(); }
 void RigidBody::WakeUp() { GetActor().Wake(); }

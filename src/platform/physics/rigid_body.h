@@ -10,8 +10,8 @@ class Actor;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-/// Makes its object move by physics, with the colliders on and under it. A simulated body has at most one solid
-/// collider, whose centre is its centre of mass, and any number of triggers.
+/// Makes its object move by physics, with the colliders on and under it. A simulated body has at most one
+/// solid collider, whose centre is its centre of mass, and any number of triggers.
 ///
 /// A simulated body owns its object's world pose, which is drawn interpolated between steps; putting the
 /// object somewhere teleports the body. A kinematic one follows its object, parents and scale included,

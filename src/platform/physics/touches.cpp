@@ -73,7 +73,8 @@ void Touches::NotifySide(const Touch& touch, Phase phase, const Side& self, cons
     const Collision collision{*other.collider, other.body.Get(), touch.point, touch.normal * sign,
                               touch.relativeVelocity * sign};
     const auto notify = [&](const SceneObject& object) {
-        if (touch.isOverlap && phase == Phase::Begin) return Lifecycle::NotifyTriggerBegin(object, collision.collider);
+        if (touch.isOverlap && phase == Phase::Begin)
+            return Lifecycle::NotifyTriggerBegin(object, collision.collider);
         if (touch.isOverlap) return Lifecycle::NotifyTriggerEnd(object, collision.collider);
         switch (phase) {
             case Phase::Begin: return Lifecycle::NotifyCollisionBegin(object, collision);

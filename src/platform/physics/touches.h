@@ -17,7 +17,8 @@ public:
     void AddContact(const btPersistentManifold& manifold);
 
     /// After the step: all that ended, then all that began or goes on, each in the order of the colliders'
-    /// ages. A pair that sleeps stays touching but gets no notice; one whose collider is gone ends without one.
+    /// ages. A pair that sleeps stays touching but gets no notice; one whose collider is gone ends without
+    /// one.
     void Deliver();
 
 private:

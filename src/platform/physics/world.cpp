@@ -76,9 +76,11 @@ bool World::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy*
     return a.IsTrigger() || b.IsTrigger() || !a.IsKinematic() || !b.IsKinematic();
 }
 
-void World::ExaminePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void World::ExaminePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                        const btDispatcherInfo& info) {
     const Actor &a = Actor::Of(pair.m_pProxy0), &b = Actor::Of(pair.m_pProxy1);
-    if (!a.IsTrigger() && !b.IsTrigger()) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!a.IsTrigger() && !b.IsTrigger())
+        return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (Overlap(a, b)) Get()._touches.AddOverlap(a, b);
 }
 

@@ -13,8 +13,10 @@ bool SpansScreen(const Rect& rect) {
 
 bool FillsScreen(const Quad2D& quad) {
     const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad;
-    const Rect inner{{std::max(bottomLeft.position.x, topLeft.position.x), std::max(bottomLeft.position.y, bottomRight.position.y)},
-                     {std::min(bottomRight.position.x, topRight.position.x), std::min(topLeft.position.y, topRight.position.y)}};
+    const Rect inner{{std::max(bottomLeft.position.x, topLeft.position.x),
+                      std::max(bottomLeft.position.y, bottomRight.position.y)},
+                     {std::min(bottomRight.position.x, topRight.position.x),
+                      std::min(topLeft.position.y, topRight.position.y)}};
     const auto isSolid = [](const Vertex2D& corner) { return corner.color.a >= 1 && corner.extra.x == 0; };
     return SpansScreen(inner) && std::ranges::all_of(quad, isSolid);
 }

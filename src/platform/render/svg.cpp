@@ -42,8 +42,8 @@ std::string Resized(std::string_view document, Vec2 size, PixelSize pixels) {
     const auto tagEnd = static_cast<std::size_t>(tag.data() - document.data()) + tag.size();
     // Of an attribute that is given twice, the rasteriser takes the last.
     return fmt::format(R"({} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
-                       document.substr(0, tagEnd), pixels.width, pixels.height, box[0], box[1], box[2], box[3],
-                       document.substr(tagEnd));
+                       document.substr(0, tagEnd), pixels.width, pixels.height, box[0], box[1], box[2],
+                       box[3], document.substr(tagEnd));
 }
 
 Bitmap Premultiplied(const SDL_Surface& surface) {

@@ -28,7 +28,7 @@ private:
 };
 
 // Not a tween, because the game may stop all of those.
-Routine SlideRoutine(Handle<RectTransform> rect, float distance) {
+Routine SlideRoutine(Handle<AnchoredRect> rect, float distance) {
     const Vec2 place = rect->AnchoredPosition();
     for (float progress = 0; progress < 1; progress += Time::UnscaledDeltaTime() / SlideSeconds) {
         rect->SetAnchoredPosition(place - Vec2(0, distance * (1 - Eased(Ease::OutCubic, progress))));
@@ -42,10 +42,10 @@ Routine SlideRoutine(Handle<RectTransform> rect, float distance) {
 SceneObject& CreateScreen(std::string name, const Color& background) {
     SceneObject& screen = Canvas::Create(std::move(name), SortingOrder).Object();
     screen.KeepAcrossScenes();
-    RectTransform::CreateStretched(screen, "Background")
+    AnchoredRect::CreateStretched(screen, "Background")
         .Object()
         .Add<Image>(Sprite{}, background)
-        .raycastTarget = true;
+        .catchesPointer = true;
     return screen;
 }
 
@@ -55,7 +55,7 @@ void CloseScreen(SceneObject& screen) {
 }
 
 Image& Plate(SceneObject& parent, Vec2 size, Vec2 position, const Color& color, float radius) {
-    SceneObject& object = RectTransform::Create(parent, "Plate", size, position).Object();
+    SceneObject& object = AnchoredRect::Create(parent, "Plate", size, position).Object();
     Image& plate = object.Add<Image>(Sprite::Load("sandbox/plate", Insets::All(PlateRadius)), color);
     plate.borderScale = radius / PlateRadius;
     return plate;
@@ -63,13 +63,13 @@ Image& Plate(SceneObject& parent, Vec2 size, Vec2 position, const Color& color, 
 
 Image& Picture(SceneObject& parent, const std::string& art, Vec2 size, Vec2 position) {
     Image& picture =
-        RectTransform::Create(parent, "Picture", size, position).Object().Add<Image>(Sprite::Load(art));
+        AnchoredRect::Create(parent, "Picture", size, position).Object().Add<Image>(Sprite::Load(art));
     picture.preserveAspect = true;
     return picture;
 }
 
 Label& Text(SceneObject& parent, std::string text, const LabelStyle& style, Vec2 size, Vec2 position) {
-    return RectTransform::Create(parent, "Text", size, position).Object().Add<Label>(std::move(text), style);
+    return AnchoredRect::Create(parent, "Text", size, position).Object().Add<Label>(std::move(text), style);
 }
 
 void SandboxTag(SceneObject& parent, float y) {
@@ -81,7 +81,7 @@ void SandboxTag(SceneObject& parent, float y) {
 SceneObject& Button(SceneObject& parent, const std::string& caption, Vec2 position, const ButtonLook& look,
                     Action onClick) {
     Image& face = Plate(parent, look.size, position, look.face);
-    face.raycastTarget = true;
+    face.catchesPointer = true;
     SceneObject& button = face.Object();
     button.SetName(caption);
     button.Add<FlatButton>(face, std::move(onClick));
@@ -90,7 +90,7 @@ SceneObject& Button(SceneObject& parent, const std::string& caption, Vec2 positi
 }
 
 void SlideIn(Component& piece, float distance) {
-    piece.StartRoutine(SlideRoutine(piece.Object().Get<RectTransform>(), distance));
+    piece.StartRoutine(SlideRoutine(piece.Object().Get<AnchoredRect>(), distance));
 }
 
 }  // namespace zb::sandbox

@@ -49,7 +49,7 @@ void Label::SetStyle(const LabelStyle& style) {
     _laidOutIn.reset();
 }
 
-void Label::ForceMeshUpdate() {
+void Label::RebuildMesh() {
     _laidOutIn = GetRect().LocalRect();
     _layout = TextLayout::Fit(_richText.characters, _style, *_laidOutIn);
     _characters.clear();
@@ -62,7 +62,7 @@ void Label::ForceMeshUpdate() {
 }
 
 void Label::Refresh() {
-    if (_laidOutIn != GetRect().LocalRect()) ForceMeshUpdate();
+    if (_laidOutIn != GetRect().LocalRect()) RebuildMesh();
 }
 
 std::span<const LabelCharacter> Label::Characters() {

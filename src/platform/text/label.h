@@ -40,7 +40,7 @@ public:
 
     /// Lays the text out afresh, dropping changes to its quads. Happens by itself after a change of text or
     /// size.
-    void ForceMeshUpdate();
+    void RebuildMesh();
     std::span<const LabelCharacter> Characters();
     /// One for each character. What is written here is drawn, until the next rebuild.
     std::vector<CharacterQuad>& Quads();

@@ -16,7 +16,7 @@ namespace zb {
 class Graphic;
 class Image;
 class Material;
-class RectTransform;
+class AnchoredRect;
 class SceneObject;
 class Timeline;
 
@@ -53,9 +53,9 @@ public:
     static Tween LocalMove(SceneObject& object, const Vec3& end, float duration);
     /// Turns on from whatever rotation the object has, about one of its own axes.
     static Tween RotateBy(SceneObject& object, const Vec3& localAxis, float degrees, float duration);
-    static Tween AnchoredMove(RectTransform& rect, Vec2 end, float duration);
-    static Tween AnchoredMoveX(RectTransform& rect, float end, float duration);
-    static Tween AnchoredMoveY(RectTransform& rect, float end, float duration);
+    static Tween AnchoredMove(AnchoredRect& rect, Vec2 end, float duration);
+    static Tween AnchoredMoveX(AnchoredRect& rect, float end, float duration);
+    static Tween AnchoredMoveY(AnchoredRect& rect, float end, float duration);
     static Tween Fade(Graphic& graphic, float alpha, float duration);
     static Tween Fill(Image& image, float amount, float duration);
     /// A material can't say when it is gone, so the tween keeps it alive and dies with `owner`.

@@ -1,8 +1,8 @@
 #include "platform/render/material.h"
 #include "platform/tween/timeline.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/anchored_rect.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 
 namespace zb {
 namespace {
@@ -12,9 +12,9 @@ Tween Property(Target& target, Get get, Set set, T end, float duration) {
     return Tween::To(target, std::bind_front(get, &target), std::bind_front(set, &target), end, duration);
 }
 
-Tween AnchoredMoveAlong(int index, RectTransform& rect, float end, float duration) {
-    const auto get = [index](RectTransform* moved) { return moved->AnchoredPosition()[index]; };
-    const auto set = [index](RectTransform* moved, float value) {
+Tween AnchoredMoveAlong(int index, AnchoredRect& rect, float end, float duration) {
+    const auto get = [index](AnchoredRect* moved) { return moved->AnchoredPosition()[index]; };
+    const auto set = [index](AnchoredRect* moved, float value) {
         Vec2 position = moved->AnchoredPosition();
         position[index] = value;
         moved->SetAnchoredPosition(position);
@@ -59,16 +59,15 @@ Tween Tween::RotateBy(SceneObject& object, const Vec3& localAxis, float degrees,
     return tween;
 }
 
-Tween Tween::AnchoredMove(RectTransform& rect, Vec2 end, float duration) {
-    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end,
-                    duration);
+Tween Tween::AnchoredMove(AnchoredRect& rect, Vec2 end, float duration) {
+    return Property(rect, &AnchoredRect::AnchoredPosition, &AnchoredRect::SetAnchoredPosition, end, duration);
 }
 
-Tween Tween::AnchoredMoveX(RectTransform& rect, float end, float duration) {
+Tween Tween::AnchoredMoveX(AnchoredRect& rect, float end, float duration) {
     return AnchoredMoveAlong(0, rect, end, duration);
 }
 
-Tween Tween::AnchoredMoveY(RectTransform& rect, float end, float duration) {
+Tween Tween::AnchoredMoveY(AnchoredRect& rect, float end, float duration) {
     return AnchoredMoveAlong(1, rect, end, duration);
 }
 

@@ -14,10 +14,10 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 void Visit(SceneObject& object, Canvas::Surroundings surroundings, const Canvas::Visitor& visit) {
     if (!object.IsActive()) return;
-    if (const auto* group = object.Find<CanvasGroup>(); group && group->Enabled())
+    if (const auto* group = object.Find<FadeGroup>(); group && group->Enabled())
         surroundings.alpha *= Clamp01(group->alpha);
     if (const auto* clip = object.Find<RectClip>(); clip && clip->Enabled()) {
-        const Rect rect = object.Get<RectTransform>().ScreenRect();
+        const Rect rect = object.Get<AnchoredRect>().ScreenRect();
         surroundings.clip = Intersection(rect, surroundings.clip.value_or(rect));
     }
     visit(object, surroundings);
@@ -28,8 +28,8 @@ void Visit(SceneObject& object, Canvas::Surroundings surroundings, const Canvas:
 
 Canvas& Canvas::AddTo(SceneObject& object, int sortingOrder) {
     object.SetLayer(LayerNamed("UI"));
-    auto* rect = object.Find<RectTransform>();
-    (rect ? *rect : object.Add<RectTransform>()).SetSizeDelta(Screen::Size);
+    auto* rect = object.Find<AnchoredRect>();
+    (rect ? *rect : object.Add<AnchoredRect>()).SetExtraSize(Screen::Size);
     object.SetPosition(Vec3(Screen::Size / 2.0f, 0));
 
     auto& canvas = object.Add<Canvas>();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/render/draw_list.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 
@@ -31,7 +31,7 @@ public:
 };
 
 /// Fades everything on and under its object together.
-class CanvasGroup final : public Component {
+class FadeGroup final : public Component {
 public:
     float alpha = 1;
 };

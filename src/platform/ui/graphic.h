@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/render/draw_list.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 
-/// Something drawn in the rectangle of its object, which must have a RectTransform.
+/// Something drawn in the rectangle of its object, which must have a AnchoredRect.
 class Graphic : public Component, public CanvasDrawable {
 public:
     /// Whether the pointer stops here, however transparent this is. Off, so that decoration blocks nothing.
-    bool raycastTarget = false;
+    bool catchesPointer = false;
 
-    RectTransform& GetRect() const { return Object().Get<RectTransform>(); }
+    AnchoredRect& GetRect() const { return Object().Get<AnchoredRect>(); }
 
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }

@@ -80,7 +80,7 @@ std::vector<Graphic*> PointerRouter::Raycast(Vec2 screenPoint) {
         if (surroundings.clip && !surroundings.clip->Contains(screenPoint)) return;
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
+            if (graphic && graphic->catchesPointer && graphic->IsActiveAndEnabled() &&
                 graphic->GetRect().ContainsScreenPoint(screenPoint))
                 hits.push_back(graphic);
         }

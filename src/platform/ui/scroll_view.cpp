@@ -25,9 +25,9 @@ void ScrollView::ScrollToTop() {
     SetOffset(0);
 }
 
-void ScrollView::Reveal(const RectTransform& item) {
+void ScrollView::Reveal(const AnchoredRect& item) {
     StackLayout::RebuildNow(Object());
-    const Rect view = Object().Get<RectTransform>().LocalRect();
+    const Rect view = Object().Get<AnchoredRect>().LocalRect();
     const Rect box = item.ScreenRect();
     const float below = std::max(0.0f, view.min.y - LocalHeightOf(box.min));
     const float above = std::max(0.0f, LocalHeightOf(box.max) - view.max.y);
@@ -70,11 +70,11 @@ void ScrollView::SetOffset(float offset) {
 }
 
 float ScrollView::MaxOffset() const {
-    return std::max(0.0f, content->Size().y - Object().Get<RectTransform>().Size().y);
+    return std::max(0.0f, content->Size().y - Object().Get<AnchoredRect>().Size().y);
 }
 
 float ScrollView::LocalHeightOf(Vec2 screenPoint) const {
-    return Object().Get<RectTransform>().ScreenToLocal(screenPoint).y;
+    return Object().Get<AnchoredRect>().ScreenToLocal(screenPoint).y;
 }
 
 }  // namespace zb

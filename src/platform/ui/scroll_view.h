@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 
@@ -9,11 +9,11 @@ namespace zb {
 class ScrollView final : public Component {
 public:
     /// A child whose anchor and pivot are at its top.
-    Handle<RectTransform> content;
+    Handle<AnchoredRect> content;
 
     void ScrollToTop();
     /// Scrolls at once, as little as brings `item` wholly into view.
-    void Reveal(const RectTransform& item);
+    void Reveal(const AnchoredRect& item);
 
     // Called by the pointer router, with points of the screen.
     void BeginDrag(Vec2 point);

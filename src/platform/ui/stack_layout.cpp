@@ -13,27 +13,27 @@ void StackLayout::Arrange() {
     const int along = down ? 1 : 0;
     const float sign = down ? -1.0f : 1.0f;
 
-    std::vector<RectTransform*> items;
+    std::vector<AnchoredRect*> items;
     float length = 0;
     for (const auto& child : Object().Children()) {
-        auto* item = child->IsActive() ? child->Find<RectTransform>() : nullptr;
+        auto* item = child->IsActive() ? child->Find<AnchoredRect>() : nullptr;
         if (!item) continue;
         length += item->Size()[along] + (items.empty() ? 0 : _spacing);
         items.push_back(item);
     }
 
-    auto& rect = Object().Get<RectTransform>();
+    auto& rect = Object().Get<AnchoredRect>();
     const Vec2 lowPadding(padding.left, padding.bottom);
     const Vec2 highPadding(padding.right, padding.top);
     if (fitsContent) {
-        Vec2 size = rect.SizeDelta();
+        Vec2 size = rect.ExtraSize();
         size[along] += length + (lowPadding + highPadding)[along] - rect.Size()[along];
-        rect.SetSizeDelta(size);
+        rect.SetExtraSize(size);
     }
 
     Vec2 cursor = rect.LocalRect().Center() + (lowPadding - highPadding) / 2.0f;
     cursor[along] -= sign * length / 2;
-    for (RectTransform* item : items) {
+    for (AnchoredRect* item : items) {
         const Rect own = item->LocalRect();
         const float half = own.Size()[along] / 2;
         cursor[along] += sign * half;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/sprite.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb {
 

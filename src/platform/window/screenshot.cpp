@@ -13,7 +13,8 @@ void SaveScreenshot(const Path& file) {
     display.Draw();
     Bitmap picture = display.Read();
     if (IMG_SavePNG(SurfaceOver(picture).get(), file.c_str()) != 0)
-        throw std::runtime_error(fmt::format("Can't save the screenshot {}: {}", file.string(), SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("Can't save the screenshot {}: {}", file.string(), SDL_GetError()));
 }
 
 }  // namespace zb

@@ -21,8 +21,8 @@ template <class T>
 ButtonPartsOf<T> Pressable(Node parent, std::string name, const std::string& art, Vec2 size, Place place) {
     auto& root = Group(parent, std::move(name), size, place).Object();
     auto& touchArea = Cover(root, "TouchArea");
-    touchArea.SetSizeDelta(glm::max(MinTouchSize - size, 0.0f));
-    touchArea.Object().Add<Image>(Sprite{}, Transparent).raycastTarget = true;
+    touchArea.SetExtraSize(glm::max(MinTouchSize - size, 0.0f));
+    touchArea.Object().Add<Image>(Sprite{}, Transparent).catchesPointer = true;
 
     auto& face = Picture(root, art, size);
     if (art.empty()) face.SetColor(Transparent);
@@ -112,7 +112,7 @@ ButtonParts CloseButton(Node parent, Place place) {
 }
 
 VuskButton& SilentButton(Image& picture) {
-    picture.raycastTarget = true;
+    picture.catchesPointer = true;
     auto& button = picture.Object().Add<VuskButton>();
     button.hapticTypeOnClick = HapticType::None;
     button.audioTypeOnClick = AudioType::None;

@@ -13,7 +13,7 @@ namespace {
 constexpr float IconSize = 128;
 constexpr Place IconPlace = At(-CounterSize.x / 2 + 44, 4);
 
-RectTransform& Pill(Node parent, std::string name, Place place) {
+AnchoredRect& Pill(Node parent, std::string name, Place place) {
     auto& root = Group(parent, std::move(name), CounterSize, place);
     Picture(root, "kit/pill", CounterSize - Vec2(30, 0), At(15, 0));
     return root;
@@ -49,7 +49,7 @@ CoinCounterParts CoinCounter(Node parent, Place place, Plus plus) {
     return parts;
 }
 
-RectTransform& LifeCounter(Node parent, Place place, Plus plus) {
+AnchoredRect& LifeCounter(Node parent, Place place, Plus plus) {
     auto& root = Pill(parent, "LifeCounter", place);
 
     auto& heart = Icon(root, "heart", IconSize, IconPlace);

@@ -7,7 +7,7 @@ namespace zb::kit {
 inline constexpr Vec2 CounterSize{380, 104};
 
 struct CoinCounterParts {
-    RectTransform& root;
+    AnchoredRect& root;
     /// Where flying coins land. A child of `root`, anchored to its centre.
     Image& icon;
     Label& amount;
@@ -24,6 +24,6 @@ CoinCounterParts CoinCounter(Node parent, Place place, Plus plus = Plus::No);
 
 /// A pill, named "LifeCounter", that keeps itself showing the lives and the time to the next one, or the
 /// unlimited-life time. With Plus::Yes, tapping it while a life is missing opens the more-lives popup.
-RectTransform& LifeCounter(Node parent, Place place, Plus plus = Plus::Yes);
+AnchoredRect& LifeCounter(Node parent, Place place, Plus plus = Plus::Yes);
 
 }  // namespace zb::kit

@@ -19,7 +19,7 @@ private:
 
     void Replay() {
         auto& label = Object().Get<Label>();
-        label.ForceMeshUpdate();
+        label.RebuildMesh();
         const float share = MeasureSpan(label.Characters(), label.Quads()).width / label.GetRect().Size().x;
 
         auto& effects = Object().Get<TextEffects>();

@@ -54,7 +54,7 @@ private:
 
     /// Relative, so that a rule may still move the piece.
     void Shift(Vec2 shift) {
-        auto& rect = Object().Get<RectTransform>();
+        auto& rect = Object().Get<AnchoredRect>();
         rect.SetAnchoredPosition(rect.AnchoredPosition() + shift - _shift);
         _shift = shift;
     }

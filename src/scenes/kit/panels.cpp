@@ -7,7 +7,7 @@ namespace zb::kit {
 
 LabelledPlate Panel(Node parent, std::string headline, Vec2 size, Hue hue, Place place) {
     auto& plate = Picture(parent, InHue("kit/panel", hue), size, place);
-    plate.raycastTarget = true;
+    plate.catchesPointer = true;
     const float ribbonWidth = std::min(size.x + 80, 1030.0f);
     return {plate, Ribbon(plate, std::move(headline), hue, Top(0), ribbonWidth).label};
 }

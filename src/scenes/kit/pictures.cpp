@@ -55,13 +55,13 @@ Image& Icon(Node parent, const std::string& name, float size, Place place) {
 
 Image& Backdrop(Node parent, const std::string& art) {
     auto& image = Cover(parent, "Backdrop").Object().Add<Image>(Art(art));
-    image.raycastTarget = true;
+    image.catchesPointer = true;
     return image;
 }
 
 Image& Tint(Node parent, const Color& color) {
     auto& image = Cover(parent, "Tint").Object().Add<Image>(Sprite{}, color);
-    image.raycastTarget = true;
+    image.catchesPointer = true;
     return image;
 }
 

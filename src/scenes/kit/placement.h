@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/input/screen.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/anchored_rect.h"
 
 namespace zb::kit {
 
@@ -14,7 +14,7 @@ struct Node {
     Node(const Handle<T>& handle) : Node(*handle) {}
     Node(SceneObject& outer, SceneObject& inner) : object(outer), content(inner) {}
 
-    RectTransform& GetRect() const { return object.Get<RectTransform>(); }
+    AnchoredRect& GetRect() const { return object.Get<AnchoredRect>(); }
 
     /// The whole piece: what is placed, moved and hidden.
     SceneObject& object;
@@ -48,9 +48,9 @@ Place LeftOf(Node sibling, float gap);
 Place RightOf(Node sibling, float gap);
 
 /// An empty rectangle, to hold other pieces.
-RectTransform& Group(Node parent, std::string name, Vec2 size = Vec2(0), Place place = {});
+AnchoredRect& Group(Node parent, std::string name, Vec2 size = Vec2(0), Place place = {});
 /// An empty rectangle that is as large as its parent.
-RectTransform& Cover(Node parent, std::string name);
+AnchoredRect& Cover(Node parent, std::string name);
 
 /// Deactivates a piece that a rule will show later, and gives its object.
 SceneObject& Hidden(Node piece);

@@ -21,10 +21,10 @@ constexpr Tab Tabs[] = {
 };
 
 /// A piece that stands on the bar's bottom edge and takes whatever size the bar gives it.
-RectTransform& Slot(kit::Node bar, std::string name, const std::string& art) {
+AnchoredRect& Slot(kit::Node bar, std::string name, const std::string& art) {
     auto& slot = kit::Group(bar, std::move(name), Vec2(0), kit::Bottom(0));
     slot.SetPivot({0.5f, 0});
-    slot.Object().Add<Image>(kit::Art(art)).raycastTarget = true;
+    slot.Object().Add<Image>(kit::Art(art)).catchesPointer = true;
     return slot;
 }
 
@@ -39,7 +39,8 @@ kit::ButtonParts AddTabButton(kit::Node slot, const Tab& tab, float height) {
 
 BottomNavigationSmallItem& BuildSmallItem(kit::Node bar, const Tab& tab) {
     auto& slot = Slot(bar, tab.name, "kit/tab");
-    kit::Icon(AddTabButton(slot, tab, BottomNavigationController::SmallHeight), tab.icon, 156, kit::At(0, -12));
+    kit::Icon(AddTabButton(slot, tab, BottomNavigationController::SmallHeight), tab.icon, 156,
+              kit::At(0, -12));
     auto& item = slot.Object().Add<BottomNavigationSmallItem>();
     item.rectTransform = slot;
     return item;

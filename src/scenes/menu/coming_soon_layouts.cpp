@@ -15,19 +15,22 @@ SceneObject& BuildComingSoon(kit::Node canvas, std::string name, std::string tit
     kit::PopIn(picture);
     kit::Bob(picture);
     auto& headline = kit::Headline(page, "Coming soon!", kit::Golden(124), {940, 180}, kit::At(0, -220));
-    kit::Text(page, std::move(message), kit::Wrapped(kit::Outlined(62)), {860, 200}, kit::Below(headline, 30));
+    kit::Text(page, std::move(message), kit::Wrapped(kit::Outlined(62)), {860, 200},
+              kit::Below(headline, 30));
     return page;
 }
 
 }  // namespace
 
 BasePage& BuildTeamPage(kit::Node canvas) {
-    return BuildComingSoon(canvas, "TeamPage", "Teams", "screens/cannon", "Bring your friends to the fair and play together.")
+    return BuildComingSoon(canvas, "TeamPage", "Teams", "screens/cannon",
+                           "Bring your friends to the fair and play together.")
         .Add<TeamPage>();
 }
 
 BasePage& BuildTempLeaderboardPage(kit::Node canvas) {
-    return BuildComingSoon(canvas, "TempLeaderboardPage", "Leaderboard", "icons/trophy", "Find out who is the best shot at the fair.")
+    return BuildComingSoon(canvas, "TempLeaderboardPage", "Leaderboard", "icons/trophy",
+                           "Find out who is the best shot at the fair.")
         .Add<TempLeaderboardPage>();
 }
 

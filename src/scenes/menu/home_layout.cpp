@@ -38,7 +38,7 @@ Handle<VuskButton> BuildNoAdsButton(kit::Node page) {
     const auto button = kit::PictureButton(page, "NoAdsButton", "", Vec2(190), kit::TopLeft(130, 870));
     kit::Glow(button, 300, {}, White);
     kit::Sway(kit::Icon(button, "no_ads", 170), 7, 2);
-    kit::Tag(button, "No Ads", Hue::Red, {200, 70}, kit::Bottom(-8)).plate.raycastTarget = true;
+    kit::Tag(button, "No Ads", Hue::Red, {200, 70}, kit::Bottom(-8)).plate.catchesPointer = true;
     kit::PopIn(button, 0.2f);
     return button;
 }

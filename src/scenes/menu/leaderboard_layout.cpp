@@ -15,7 +15,7 @@ constexpr Vec2 RowSize{980, 170};
 constexpr Vec2 TabSize{480, 150};
 
 void BuildRow(SceneObject& root) {
-    root.Add<RectTransform>().SetSizeDelta(RowSize);
+    root.Add<AnchoredRect>().SetExtraSize(RowSize);
     auto& item = root.Add<LeaderboardItem>();
     auto& card = kit::Card(root, RowSize);
 
@@ -23,7 +23,8 @@ void BuildRow(SceneObject& root) {
     item.badgeGO = item.badgeImage->Object();
     item.badgeSprites = {kit::Art("icons/rank_1"), kit::Art("icons/rank_2"), kit::Art("icons/rank_3")};
     item.rankText = kit::Text(card, "", kit::Outlined(58, kit::Brown), {90, 80}, kit::Left(100, 14));
-    item.usernameText = kit::Text(card, "", kit::Aligned(kit::OnCream(58), TextAlign::Left), {540, 90}, kit::Left(470, 10));
+    item.usernameText =
+        kit::Text(card, "", kit::Aligned(kit::OnCream(58), TextAlign::Left), {540, 90}, kit::Left(470, 10));
     kit::Text(card, "Level", kit::OnCream(34), {160, 44}, kit::Right(120, 46));
     item.levelText = kit::Text(card, "", kit::Outlined(58, Hue::Blue), {160, 76}, kit::Right(120, -8));
 }
@@ -41,7 +42,7 @@ Handle<VuskButton> BuildTab(kit::Node page, const std::string& caption, float x,
 SceneObject& BuildList(kit::Node page) {
     auto& frame = kit::Picture(page, "kit/inset_dark", {1040, 1540}, kit::Top(1325));
     auto& view = kit::Group(frame, "List", {1040, 1516});
-    view.Object().Add<Image>(Sprite{}, Transparent).raycastTarget = true;
+    view.Object().Add<Image>(Sprite{}, Transparent).catchesPointer = true;
     view.Object().Add<RectClip>();
 
     auto& rows = kit::Group(view, "Rows", {RowSize.x, 0}, kit::Top(0));

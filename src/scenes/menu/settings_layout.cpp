@@ -14,7 +14,8 @@ Image& Board(kit::Node page, float height, kit::Place place, float delay) {
     return board;
 }
 
-Handle<OnOffButton> SwitchRow(kit::Node board, const std::string& caption, const std::string& icon, std::string name, float y) {
+Handle<OnOffButton> SwitchRow(kit::Node board, const std::string& caption, const std::string& icon,
+                              std::string name, float y) {
     auto& row = kit::Inset(board, {810, 166}, kit::At(0, y));
     kit::Icon(row, icon, 116, kit::Left(92));
     kit::Text(row, caption, kit::Aligned(kit::OnCream(66), TextAlign::Left), {340, 100}, kit::Left(350, 4));

@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 PanelSize{PanelWidth, 1120};
 constexpr Vec2 PageSize{820, 630};
 
-RectTransform& AddPage(EgoPopup& popup, kit::Node viewport, std::string name, EgoContentType type) {
+AnchoredRect& AddPage(EgoPopup& popup, kit::Node viewport, std::string name, EgoContentType type) {
     auto& page = kit::Group(viewport, std::move(name), PageSize);
     page.Object().Add<EgoContentItem>().contentType = type;
     popup.contents.emplace_back(page);

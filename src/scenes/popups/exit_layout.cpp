@@ -6,7 +6,7 @@ namespace zb {
 
 namespace {
 
-RectTransform& AddStep(ExitPopup& popup, kit::Node panel, std::string name) {
+AnchoredRect& AddStep(ExitPopup& popup, kit::Node panel, std::string name) {
     auto& step = kit::Group(panel, std::move(name), {PanelInnerWidth, 630}, kit::Top(465));
     popup.steps.emplace_back(step.Object());
     return step;

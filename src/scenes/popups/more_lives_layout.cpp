@@ -28,14 +28,17 @@ void BuildLivesAndTimer(kit::Node panel) {
 
 SceneObject& BuildContent(MoreLivesPopup& popup, bool offersAd) {
     const float adRoom = offersAd ? ButtonPitch : 0;
-    const auto panel = kit::Panel(popup, "More Lives", {PanelWidth, 1120 + adRoom}, kit::Hue::Red, kit::At(0, 20));
+    const auto panel =
+        kit::Panel(popup, "More Lives", {PanelWidth, 1120 + adRoom}, kit::Hue::Red, kit::At(0, 20));
     BuildLivesAndTimer(panel);
 
-    const auto refill = kit::PriceButton(panel, "Refill", kit::Bottom(MainButtonPlace.offset.y + adRoom), ButtonSize);
+    const auto refill =
+        kit::PriceButton(panel, "Refill", kit::Bottom(MainButtonPlace.offset.y + adRoom), ButtonSize);
     popup.coinRefillButtons.push_back(refill);
     popup.refillPriceTexts.push_back(refill.label);
     if (offersAd) {
-        const auto watchAd = kit::IconButton(panel, "play_ad", "+1 Life", MainButtonPlace, kit::Hue::Orange, ButtonSize);
+        const auto watchAd =
+            kit::IconButton(panel, "play_ad", "+1 Life", MainButtonPlace, kit::Hue::Orange, ButtonSize);
         watchAd.button.Object().SetName("AdRefillButton");
         popup.adRefillButtons.push_back(watchAd);
     }

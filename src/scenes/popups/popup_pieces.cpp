@@ -9,13 +9,13 @@ namespace zb {
 namespace {
 
 void BuildFlyingCoin(SceneObject& root) {
-    root.Add<RectTransform>().SetSizeDelta(Vec2(120));
+    root.Add<AnchoredRect>().SetExtraSize(Vec2(120));
     root.Add<Image>(kit::Art("icons/coin"));
 }
 
 void BuildAmountText(SceneObject& root) {
-    auto& rect = root.Add<RectTransform>();
-    rect.SetSizeDelta({600, 220});
+    auto& rect = root.Add<AnchoredRect>();
+    rect.SetExtraSize({600, 220});
     // It starts from the same point as the coins, and hangs below them so that they never cover it.
     rect.SetPivot({0.5f, 1.9f});
     root.Add<Label>("", kit::Outlined(160, kit::Hue::Orange));

@@ -93,7 +93,7 @@ void BuildStreakPanels(PrelevelPopupStreakContent& content, kit::Node panel) {
 
     auto& streak = kit::Card(panel, StripSize, Hue::Orange, StripPlace);
     streak.Object().SetName("StreakPanel");
-    streak.raycastTarget = true;
+    streak.catchesPointer = true;
     content.streakPanel = streak.GetRect();
     kit::Glow(streak, 250, GiftPlace, White);
     content.streakGiftImage = kit::Picture(streak, "", Vec2(210), GiftPlace);
@@ -115,7 +115,7 @@ Animator& BuildStreakTooltip(kit::Node panel) {
     const auto bubble =
         kit::Bubble(panel, "Each win in a row adds a free rocket, up to 3. One loss and they are gone!",
                     {840, 330}, {}, kit::Tail::Up);
-    RectTransform& rect = bubble.plate.GetRect();
+    AnchoredRect& rect = bubble.plate.GetRect();
     rect.SetPivot({0.5f, 1});
     rect.SetAnchor({0.5f, 1});
     rect.SetAnchoredPosition(StripPlace.offset - Vec2(0, StripSize.y / 2 + 30));

@@ -24,8 +24,8 @@ private:
 SceneObject& BuildRocketExplanation(kit::Node overlay) {
     auto& panel = kit::Group(overlay, "RocketExplanation", {900, 560}, kit::At(0, 340));
     kit::Headline(panel, "New Booster!", kit::Golden(120), {860, 170}, kit::Top(70));
-    kit::Bubble(panel, "Fireworks strike the targets before your first shot. Tap to take them along!", {860, 320},
-                kit::Bottom(190), kit::Tail::Down);
+    kit::Bubble(panel, "Fireworks strike the targets before your first shot. Tap to take them along!",
+                {860, 320}, kit::Bottom(190), kit::Tail::Down);
     return kit::Hidden(panel);
 }
 

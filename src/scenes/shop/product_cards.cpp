@@ -54,7 +54,7 @@ void Sticker(kit::Node card, std::string text) {
 
 BundleContentMapItem Content(BundleContentItemType type, std::string art, Vec2 artSize) {
     const auto build = [=](SceneObject& root) {
-        root.Add<RectTransform>().SetSizeDelta(SlotSize);
+        root.Add<AnchoredRect>().SetExtraSize(SlotSize);
         kit::Picture(root, art, artSize, kit::At(0, 38));
         auto& content = root.Add<BundleContentItem>();
         content.contentItemType = type;
@@ -80,7 +80,7 @@ void BuildSlots(Bundle3Item& item, kit::Node tray) {
     const auto filled =
         static_cast<float>(item.ItemData().Payload.size() + item.ItemData().TimedPayload.size());
     const float pitch = (TraySize.x - 60) / filled;
-    const auto slot = [&](const char* name, float index) -> RectTransform& {
+    const auto slot = [&](const char* name, float index) -> AnchoredRect& {
         return kit::Group(tray, name, SlotSize, kit::At((index - (filled - 1) / 2) * pitch, 8));
     };
     item.coinSlotTransform = slot("CoinSlot", 0);

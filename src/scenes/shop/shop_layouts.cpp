@@ -23,7 +23,7 @@ constexpr float ShelvesTop = 390;
 constexpr float ShelvesBottom = 310;
 constexpr float StaggerDelay = 0.04f;
 
-RectTransform& Column(kit::Node parent, std::string name, kit::Place place = {}) {
+AnchoredRect& Column(kit::Node parent, std::string name, kit::Place place = {}) {
     auto& column = kit::Group(parent, std::move(name), {Screen::Width, 0}, place);
     column.Object().Add<StackLayout>(StackLayout::Direction::Down, Gap);
     return column;
@@ -60,10 +60,10 @@ std::vector<Handle<ShopSection>> BuildSections(kit::Node list) {
 }
 
 /// Gives the list that scrolls.
-RectTransform& BuildShelves(kit::Node stall) {
+AnchoredRect& BuildShelves(kit::Node stall) {
     constexpr Vec2 Size{Screen::Width, Screen::Height - ShelvesTop - ShelvesBottom};
     auto& viewport = kit::Group(stall, "Shelves", Size, kit::Top(ShelvesTop + Size.y / 2));
-    viewport.Object().Add<Image>(Sprite{}, Transparent).raycastTarget = true;
+    viewport.Object().Add<Image>(Sprite{}, Transparent).catchesPointer = true;
 
     auto& list = Column(viewport, "Goods", kit::Top(0));
     list.SetPivot({0.5f, 1});
@@ -74,7 +74,7 @@ RectTransform& BuildShelves(kit::Node stall) {
 
 /// A plank that is wider than the screen and hangs over its top or bottom edge.
 void Plank(kit::Node stall, kit::Place place) {
-    kit::Picture(stall, "kit/sign_wood", {Screen::Width + 140, 320}, place).raycastTarget = true;
+    kit::Picture(stall, "kit/sign_wood", {Screen::Width + 140, 320}, place).catchesPointer = true;
 }
 
 /// A counter, a little smaller than usual so that it leaves the stall's name some air.

@@ -47,6 +47,8 @@ void BuildSplashScene() {
     controller.shaderCollection = GameShaders();
 }
 
-ShaderCollection GameShaders() { return {{"flat", "text", "lit", "unlit", "additive", "ground", "tint_hole"}}; }
+ShaderCollection GameShaders() {
+    return {{"flat", "text", "lit", "unlit", "additive", "ground", "tint_hole"}};
+}
 
 }  // namespace zb

@@ -24,12 +24,16 @@ bool SegmentCondition::IsSatisfied() const {
     return std::ranges::count(_entries, SegmentationHelper::GetSegment()) > 0;
 }
 
-bool CountryCondition::IsSatisfied() const { return OverrideRuleResolver::Names(_entries, SaveData::Country()); }
+bool CountryCondition::IsSatisfied() const {
+    return OverrideRuleResolver::Names(_entries, SaveData::Country());
+}
 
 bool InABCondition::IsSatisfied() const {
     return !_entries.empty() && std::ranges::all_of(_entries, ABHelper::IsUserInVariant);
 }
 
-bool NotInABCondition::IsSatisfied() const { return std::ranges::none_of(_entries, ABHelper::IsUserInVariant); }
+bool NotInABCondition::IsSatisfied() const {
+    return std::ranges::none_of(_entries, ABHelper::IsUserInVariant);
+}
 
 }  // namespace zb

@@ -48,7 +48,8 @@ float Participation(const ABDefinition& ab) { return std::clamp(ab.Participation
 /// "key=value, key=value" over the experiment's keys.
 std::string DescribeValues(const ABDefinition& ab, auto valueOf) {
     TextList pairs;
-    for (const std::string& key : ab.ControlledKeyNames) pairs.push_back(key + "=" + valueOf(key).value_or(""));
+    for (const std::string& key : ab.ControlledKeyNames)
+        pairs.push_back(key + "=" + valueOf(key).value_or(""));
     return fmt::to_string(fmt::join(pairs, ", "));
 }
 
@@ -67,12 +68,14 @@ const ABVariantDefinition& AssignVariantFromDraw(const ABDefinition& ab, float d
     return ab.Variants[GetVariantIndex(ab, draw / Participation(ab))];
 }
 
-void CompleteVariantAssignment(const ABDefinition& ab, float draw, const ABVariantDefinition& variant, bool promoted) {
+void CompleteVariantAssignment(const ABDefinition& ab, float draw, const ABVariantDefinition& variant,
+                               bool promoted) {
     SetEntryVariantId(ab.Name, variant.VariantID);
     Log::Info("[ABTesting] {} participationDraw set as {}, variant: {}{} \n values:{}", ab.Name, draw,
               variant.VariantID, promoted ? ", holdout promoted" : "",
               DescribeValues(ab, [&](std::string_view key) { return variant.GetValue(key); }));
-    AnalyticsManager::LogEvent(AnalyticsEvents::ABEnter, {{"ab_name", ab.Name}, {"variant", variant.VariantID}});
+    AnalyticsManager::LogEvent(AnalyticsEvents::ABEnter,
+                               {{"ab_name", ab.Name}, {"variant", variant.VariantID}});
 }
 
 /// In an experiment without variants, everybody is a holdout.
@@ -87,8 +90,8 @@ void EnrollIfEligible(const ABDefinition& ab) {
     const float draw = Random().Value();
     PersistEntry({.key = ab.Name, .participationDraw = draw});
     if (!TryAssignVariant(ab, draw, false))
-        Log::Info("[ABTesting] {} participationDraw set as {}, holdout (no variant) \n values:{}", ab.Name, draw,
-                  DescribeValues(ab, ControlledKeys::GetDefaultValue));
+        Log::Info("[ABTesting] {} participationDraw set as {}, holdout (no variant) \n values:{}", ab.Name,
+                  draw, DescribeValues(ab, ControlledKeys::GetDefaultValue));
 }
 
 void PromoteHoldoutIfEligible(const ABDefinition& ab, const PersistedABEntry& entry) {

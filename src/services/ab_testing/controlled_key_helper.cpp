@@ -29,7 +29,8 @@ T ParseOr(std::optional<T> (*parse)(std::string_view), std::string_view typeName
 
 Raw ControlledKeyHelper::GetValue(std::string_view key) {
     if (Raw value = ABHelper::GetAbValueForKey(key)) return value;
-    if (Raw value = RemoteConfigService::GetOverrideValue(SaveData::Country(), SegmentationHelper::GetSegment(), key))
+    if (Raw value =
+            RemoteConfigService::GetOverrideValue(SaveData::Country(), SegmentationHelper::GetSegment(), key))
         return value;
     return ControlledKeys::GetDefaultValue(key);
 }

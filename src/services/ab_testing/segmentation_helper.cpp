@@ -15,7 +15,8 @@ UserSegment SegmentationHelper::Decide() {
     const std::string name(ToString(segment));
     SaveData::SetSegment(name);
     AnalyticsManager::SetSegmentUserProperty(name);
-    AnalyticsManager::LogEvent(AnalyticsEvents::SegmentDecided, {{"segment", name}, {"campaign", SaveData::Campaign()}});
+    AnalyticsManager::LogEvent(AnalyticsEvents::SegmentDecided,
+                               {{"segment", name}, {"campaign", SaveData::Campaign()}});
     return segment;
 }
 

@@ -1,8 +1,8 @@
 #include "services/analytics/analytics_offline_store.h"
 
-#include "platform/storage/json.h"
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 
@@ -42,7 +42,8 @@ AnalyticsEvent Unpack(const StoredEvent& stored) {
 
 void MoveAside(const Path& path, std::string_view reason) {
     try {
-        Log::Warning("[Analytics] Moved an unreadable offline store to {}: {}", Files::MoveAside(path).string(), reason);
+        Log::Warning("[Analytics] Moved an unreadable offline store to {}: {}",
+                     Files::MoveAside(path).string(), reason);
     } catch (const std::system_error& error) {
         Log::Warning("[Analytics] Failed to move an unreadable offline store aside: {}", error.what());
     }

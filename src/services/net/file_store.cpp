@@ -13,10 +13,12 @@ std::string FileStore::Bucket() { return Settings::Text("bucket"); }
 std::string FileStore::TestBucket() { return Settings::Text("testBucket"); }
 
 std::string FileStore::ObjectUrl(std::string_view bucket, std::string_view objectPath) {
-    return fmt::format("{}/v0/b/{}/o/{}?alt=media", Settings::Text("storeHost"), bucket, EscapeUriComponent(objectPath));
+    return fmt::format("{}/v0/b/{}/o/{}?alt=media", Settings::Text("storeHost"), bucket,
+                       EscapeUriComponent(objectPath));
 }
 
-Routine FileStore::FetchText(std::string url, float timeoutSeconds, std::function<void(const std::string&)> onSuccess,
+Routine FileStore::FetchText(std::string url, float timeoutSeconds,
+                             std::function<void(const std::string&)> onSuccess,
                              std::function<void(std::exception_ptr)> onError) {
     const auto download = DownloadHelper::DownloadTextAsync(url, timeoutSeconds);
     while (!download.IsCompleted()) co_await NextFrame();

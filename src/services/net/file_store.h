@@ -17,7 +17,8 @@ struct FileStore {
     static std::string ObjectUrl(std::string_view bucket, std::string_view objectPath);
 
     /// Waits for a text download, then calls exactly one of the two.
-    static Routine FetchText(std::string url, float timeoutSeconds, std::function<void(const std::string&)> onSuccess,
+    static Routine FetchText(std::string url, float timeoutSeconds,
+                             std::function<void(const std::string&)> onSuccess,
                              std::function<void(std::exception_ptr)> onError);
 };
 

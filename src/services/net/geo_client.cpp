@@ -7,13 +7,16 @@
 
 namespace zb {
 
-static void ReadJson(const Json& json, GetCountryResponseDto& answer) { ReadField(json, "country", answer.country); }
+static void ReadJson(const Json& json, GetCountryResponseDto& answer) {
+    ReadField(json, "country", answer.country);
+}
 
 std::string GeoClient::GeoServiceBaseUrl() { return Settings::Text("geoServiceBaseUrl"); }
 
 template <class Answer>
 Routine GeoClient::GetJson(std::string url, std::function<void(const Answer&)> onOk, ErrorHandler onError) {
-    const WebRequest request({.url = url, .timeoutSeconds = TimeoutSeconds, .headers = {JsonContentTypeHeader}});
+    const WebRequest request(
+        {.url = url, .timeoutSeconds = TimeoutSeconds, .headers = {JsonContentTypeHeader}});
     while (!request.IsDone()) co_await NextFrame();
     const HttpResponse& response = request.Response();
     if (response.Succeeded())
@@ -22,8 +25,10 @@ Routine GeoClient::GetJson(std::string url, std::function<void(const Answer&)> o
         onError(DescribeHttpFailure(response, response.Text()));
 }
 
-void GeoClient::GetInstallCountry(std::function<void(const GetCountryResponseDto&)> onOk, ErrorHandler onError) {
-    RoutineRunner::Instance().StartRoutine(GetJson(GeoServiceBaseUrl() + "/geo", std::move(onOk), std::move(onError)));
+void GeoClient::GetInstallCountry(std::function<void(const GetCountryResponseDto&)> onOk,
+                                  ErrorHandler onError) {
+    RoutineRunner::Instance().StartRoutine(
+        GetJson(GeoServiceBaseUrl() + "/geo", std::move(onOk), std::move(onError)));
 }
 
 }  // namespace zb

@@ -20,7 +20,8 @@ public:
 
     static std::string GeoServiceBaseUrl();
     /// Calls one of the two, either of which may be empty.
-    static void GetInstallCountry(std::function<void(const GetCountryResponseDto&)> onOk, ErrorHandler onError);
+    static void GetInstallCountry(std::function<void(const GetCountryResponseDto&)> onOk,
+                                  ErrorHandler onError);
 
 private:
     template <class Answer>

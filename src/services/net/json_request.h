@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/storage/json.h"
 #include "platform/net/http_client.h"
+#include "platform/storage/json.h"
 
 // What the clients of our own JSON services have in common.
 namespace zb {

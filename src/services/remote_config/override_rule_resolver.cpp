@@ -31,7 +31,8 @@ OverrideResolveResult OverrideRuleResolver::Resolve(const RecordList<OverrideRul
     return best;
 }
 
-bool OverrideRuleResolver::Matches(const OverrideRuleDto& rule, std::string_view country, UserSegment segment) {
+bool OverrideRuleResolver::Matches(const OverrideRuleDto& rule, std::string_view country,
+                                   UserSegment segment) {
     return MatchesCountry(rule.Countries, country) && MatchesSegment(rule.Segments, segment);
 }
 
@@ -62,7 +63,8 @@ bool OverrideRuleResolver::HaveSameSpecificity(const OverrideRuleDto& a, const O
 TextList OverrideRuleResolver::ExpandPreview(const OverrideRuleDto& rule) {
     TextList pairs;
     for (const std::string& country : PreviewColumn(rule.Countries, true))
-        for (const std::string& segment : PreviewColumn(rule.Segments, false)) pairs.push_back(country + "+" + segment);
+        for (const std::string& segment : PreviewColumn(rule.Segments, false))
+            pairs.push_back(country + "+" + segment);
     return pairs;
 }
 

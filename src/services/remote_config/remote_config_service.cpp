@@ -28,7 +28,8 @@ void RemoteConfigService::InitializeLocal() {
         Activate(std::move(bundled).value_or(RemoteConfigData()), ConfigSource::Bundled);
     }
     _isInitialized = true;
-    Log::Info("[RemoteConfig] Local init complete. version={}, source={}", ActiveVersion(), ToString(_activeSource));
+    Log::Info("[RemoteConfig] Local init complete. version={}, source={}", ActiveVersion(),
+              ToString(_activeSource));
 }
 
 std::optional<RemoteConfigData> RemoteConfigService::LoadBundled() {
@@ -75,8 +76,8 @@ std::optional<std::string> RemoteConfigService::GetDefaultValue(std::string_view
     return _activeConfig ? _activeConfig->Defaults.Get(key) : std::nullopt;
 }
 
-std::optional<std::string> RemoteConfigService::GetOverrideValue(std::string_view country, UserSegment segment,
-                                                                 std::string_view key) {
+std::optional<std::string> RemoteConfigService::GetOverrideValue(std::string_view country,
+                                                                 UserSegment segment, std::string_view key) {
     if (!_activeConfig) return std::nullopt;
     return OverrideRuleResolver::Resolve(_activeConfig->Overrides, country, segment, key).Value;
 }

@@ -1,9 +1,9 @@
 #include "services/remote_config/remote_config_updater.h"
 
 #include "foundation/downloads/download_helper.h"
-#include "platform/storage/json.h"
 #include "foundation/utils/version_helper.h"
 #include "platform/core/log.h"
+#include "platform/storage/json.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/net/file_store.h"
 #include "services/net/time_budget.h"
@@ -96,7 +96,8 @@ Routine RemoteConfigUpdater::Update(float timeoutSeconds) {
         co_return;
     }
 
-    const auto download = DownloadHelper::DownloadTextAsync(BuildConfigUrl(info->LatestConfigFile), remaining);
+    const auto download =
+        DownloadHelper::DownloadTextAsync(BuildConfigUrl(info->LatestConfigFile), remaining);
     while (!download.IsCompleted()) co_await NextFrame();
     if (download.Succeeded())
         Adopt(download.Result(), info->LatestVersion, budget);
@@ -105,15 +106,16 @@ Routine RemoteConfigUpdater::Update(float timeoutSeconds) {
 }
 
 Routine RemoteConfigUpdater::GetInfoRoutine(std::function<void(std::exception_ptr)> onError,
-                                            std::function<void(const std::string&)> onSuccess, float timeoutSeconds) {
+                                            std::function<void(const std::string&)> onSuccess,
+                                            float timeoutSeconds) {
     return FileStore::FetchText(BuildInfoUrl(), timeoutSeconds, std::move(onSuccess), std::move(onError));
 }
 
 std::string RemoteConfigUpdater::BuildInfoUrl() { return BuildConfigUrl("info.json"); }
 
 std::string RemoteConfigUpdater::BuildConfigUrl(std::string_view fileName) {
-    return FileStore::ObjectUrl(FileStore::Bucket(),
-                                fmt::format("{}/{}/{}", RootFolderName, VersionHelper::GetVersion(), fileName));
+    return FileStore::ObjectUrl(
+        FileStore::Bucket(), fmt::format("{}/{}/{}", RootFolderName, VersionHelper::GetVersion(), fileName));
 }
 
 bool RemoteConfigUpdater::IsTimeout(const std::exception_ptr& failure) {

@@ -1,9 +1,9 @@
 #include "services/store/granted_orders.h"
 
 #include "foundation/player_state/save_data.h"
-#include "platform/storage/json.h"
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {

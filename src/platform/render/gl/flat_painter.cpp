@@ -56,7 +56,8 @@ int FlatPainter::Paint(const DrawList& list, const Viewport& viewport) {
 
 std::optional<std::size_t> FlatPainter::LastCover(const DrawList& list) const {
     for (std::size_t i = list.Batches().size(); i-- > 0;)
-        if (const DrawList::Batch& batch = list.Batches()[i]; batch.fillsScreen && _textures.IsOpaque(batch.texture))
+        if (const DrawList::Batch& batch = list.Batches()[i];
+            batch.fillsScreen && _textures.IsOpaque(batch.texture))
             return i;
     return std::nullopt;
 }

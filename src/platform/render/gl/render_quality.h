@@ -18,7 +18,10 @@ struct RenderQuality {
 inline constexpr RenderQuality FullQuality{
     .samples = 4, .shadowMapSize = 2048, .shadowDetail = 0.03f, .fineFiltering = true};
 /// What a processor can draw sixty times a second.
-inline constexpr RenderQuality SoftwareQuality{
-    .samples = 0, .shadowMapSize = 1024, .shadowDetail = 0.3f, .fineFiltering = false, .trianglesPerFlush = 5000};
+inline constexpr RenderQuality SoftwareQuality{.samples = 0,
+                                               .shadowMapSize = 1024,
+                                               .shadowDetail = 0.3f,
+                                               .fineFiltering = false,
+                                               .trianglesPerFlush = 5000};
 
 }  // namespace zb

@@ -14,7 +14,8 @@ RenderTarget::RenderTarget(PixelSize size, int samples) : _size(size) {
     attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw FatalError(fmt::format("The graphics driver can't draw {} x {} pixels.", size.width, size.height));
+        throw FatalError(
+            fmt::format("The graphics driver can't draw {} x {} pixels.", size.width, size.height));
 }
 
 void RenderTarget::ResolveInto(GLuint framebuffer) const {

@@ -41,8 +41,10 @@ bool HasClearPixel(const Bitmap& bitmap) {
 }
 
 void SetUpSampler(GLuint sampler, GLint filter) {
-    for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glSamplerParameteri(sampler, scaling, filter);
-    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(sampler, side, GL_CLAMP_TO_EDGE);
+    for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(sampler, scaling, filter);
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(sampler, side, GL_CLAMP_TO_EDGE);
 }
 
 bool HasExtension(const char* name) {

@@ -12,7 +12,10 @@ Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 }  // namespace
 
 WorldPainter::WorldPainter(TextureCache& textures, const RenderQuality& quality)
-    : _textures(textures), _shaders({"mesh", quality.fineFiltering}), _shadowMap(quality), _trianglesPerFlush(quality.trianglesPerFlush) {}
+    : _textures(textures),
+      _shaders({"mesh", quality.fineFiltering}),
+      _shadowMap(quality),
+      _trianglesPerFlush(quality.trianglesPerFlush) {}
 
 void WorldPainter::BeginFrame(const Camera& camera) {
     _meshes.BeginFrame();
@@ -49,7 +52,8 @@ void WorldPainter::WarmUp(const std::string& shader) {
     _meshes.SetInstances({&collapsed, 1});
     _shaderInUse = nullptr;
     Material material(shader);
-    for (const TexturePtr& texture : {TexturePtr(), BlankTexture(TextureWrap::Clamp), BlankTexture(TextureWrap::Repeat)}) {
+    for (const TexturePtr& texture :
+         {TexturePtr(), BlankTexture(TextureWrap::Clamp), BlankTexture(TextureWrap::Repeat)}) {
         material.SetTexture("_MainTex", texture);
         for (const auto pass : {DrawQueue::Pass::Solid, DrawQueue::Pass::Transparent})
             Paint({.mesh = &Mesh::Quad(), .material = &material, .pass = pass, .instanceCount = 1});

@@ -81,7 +81,7 @@ void BuildStagedLayout(BallSignController& sign) {
 AnimationClip Hoist(float from, float to, float duration, Ease ease, float swingDegrees) {
     return {
         duration, [=](SceneObject& sign, float progress) {
-            sign.Get<RectTransform>().SetAnchoredPosition({0, Lerp(from, to, Eased(ease, progress))});
+            sign.Get<AnchoredRect>().SetAnchoredPosition({0, Lerp(from, to, Eased(ease, progress))});
             sign.SetLocalRotation(Euler(0, 0, swingDegrees * (1 - progress) * std::sin(progress * 3 * Pi)));
         }};
 }

@@ -52,7 +52,7 @@ void BuildSettingsButton(kit::Node topPanel, GameplaySettingsController& panel) 
 
 void BuildHint(SceneObject& root) {
     auto& hint = root.Add<SlidingText>();
-    hint.rectTransform = root.Add<RectTransform>();
+    hint.rectTransform = root.Add<AnchoredRect>();
     hint.rectTransform->SetAnchor({0.5f, 0});
     hint.text = kit::Text(root, "", kit::Outlined(64), {1040, 100});
     kit::PopIn(hint.text);

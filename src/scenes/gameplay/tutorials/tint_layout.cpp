@@ -11,15 +11,15 @@ constexpr float Side = Screen::Height;
 
 class TintFitter final : public Component {
 public:
-    explicit TintFitter(RectTransform& tint) : _tint(tint) {}
+    explicit TintFitter(AnchoredRect& tint) : _tint(tint) {}
 
 private:
-    void OnEnable() override { _tint->SetSizeDelta(Screen::Size); }
+    void OnEnable() override { _tint->SetExtraSize(Screen::Size); }
     void OnDisable() override {
-        if (_tint) _tint->SetSizeDelta(Vec2(Side));
+        if (_tint) _tint->SetExtraSize(Vec2(Side));
     }
 
-    Handle<RectTransform> _tint;
+    Handle<AnchoredRect> _tint;
 };
 
 }  // namespace

@@ -40,7 +40,9 @@ MeshPtr Lid() {
 }
 
 MeshPtr Shard() {
-    return MeshBuilder().Slab({{-0.32f, -0.38f}, {0.2f, -0.5f}, {0.32f, -0.1f}, {-0.08f, 0.5f}}, 0.09f).Build();
+    return MeshBuilder()
+        .Slab({{-0.32f, -0.38f}, {0.2f, -0.5f}, {0.32f, -0.1f}, {-0.08f, 0.5f}}, 0.09f)
+        .Build();
 }
 
 MeshPtr Blob() { return MeshBuilder().At(Vec3(0), {}, {1, 0.6f, 0.9f}).Sphere(0.5f, 8).Build(); }
@@ -52,8 +54,9 @@ MeshPtr Rock() {
     const auto ring = [&](float y, float twist) {
         std::array<Vec3, Corners> corners;
         for (int i = 0; i < Corners; ++i)
-            corners[i] = AngleAxis(360 * (static_cast<float>(i) + twist) / Corners, axis::Up) * Vec3(0, y, 0.47f) +
-                         chips.Range(Vec3(-0.11f), Vec3(0.11f));
+            corners[i] =
+                AngleAxis(360 * (static_cast<float>(i) + twist) / Corners, axis::Up) * Vec3(0, y, 0.47f) +
+                chips.Range(Vec3(-0.11f), Vec3(0.11f));
         return corners;
     };
     const auto upper = ring(0.25f, 0), lower = ring(-0.25f, 0.5f);

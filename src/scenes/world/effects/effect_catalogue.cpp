@@ -34,7 +34,8 @@ void AddTable(ParticleData& data, const KindTable<ParticleType>& table, BreakCau
 
 void AddJars(ParticleData& data, BreakableObject::BreakSource source, BreakCause cause) {
     for (const ObjectType jar : ObjectCategoryMap::Map().at(ObjectCategory::JamJar))
-        for (int height = 1; const auto effect = BreakableObject::JamJarBreakParticles(jar, height, source); ++height)
+        for (int height = 1; const auto effect = BreakableObject::JamJarBreakParticles(jar, height, source);
+             ++height)
             Add(data, *effect, effects::Break(jar, height, cause));
 }
 

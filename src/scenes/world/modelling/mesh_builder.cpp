@@ -105,10 +105,12 @@ void MeshBuilder::Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 MeshBuilder& MeshBuilder::Box(const Vec3& size, float bevel) {
     const Vec3 half = size * 0.5f;
-    for (const Vec3& out : {-axis::Forward, axis::Right, axis::Forward, -axis::Right}) BoxSide(out, half, bevel);
+    for (const Vec3& out : {-axis::Forward, axis::Right, axis::Forward, -axis::Right})
+        BoxSide(out, half, bevel);
     for (const float sign : {-1.0f, 1.0f}) {
         Surface(1, 1, [&](int column, int row) {
-            const Vec3 point = Vec3(column * 2 - 1, 0, row * 2 - 1) * (half - bevel) + axis::Up * sign * half.y;
+            const Vec3 point =
+                Vec3(column * 2 - 1, 0, row * 2 - 1) * (half - bevel) + axis::Up * sign * half.y;
             const Vec2 uv = 0.5f + Vec2(point.x * sign / size.x, -point.z / size.z);
             return Vertex{point, axis::Up * sign, Uv(true, uv)};
         });

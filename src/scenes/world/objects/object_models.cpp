@@ -41,14 +41,17 @@ void AtBothEnds(MeshBuilder& mesh, int height, float inset, Add add) {
 /// An open band round a cylinder.
 std::vector<Vec2> Sleeve(float radius, float bottom, float top) { return {{radius, bottom}, {radius, top}}; }
 
-std::vector<Vec2> Hoop(float radius, float y, float width) { return Sleeve(radius, y - width / 2, y + width / 2); }
+std::vector<Vec2> Hoop(float radius, float y, float width) {
+    return Sleeve(radius, y - width / 2, y + width / 2);
+}
 
 /// Closes both ends of a round piece with a rolled rim. The rims draw its outline, so they get more facets.
 void AddRims(MeshBuilder& mesh, int height, float thickness, float bevel) {
     const float top = Half(height), bottom = top - thickness;
     for (const Quat& end : {Quat(), Euler(180, 0, 0)})
         mesh.At(Vec3(0), end)
-            .Lathe({{0.43f, bottom - 0.01f}, {0.5f, bottom + bevel / 2}, {0.495f, top - bevel / 4}, {0, top}}, 3, 6);
+            .Lathe({{0.43f, bottom - 0.01f}, {0.5f, bottom + bevel / 2}, {0.495f, top - bevel / 4}, {0, top}},
+                   3, 6);
     mesh.At(Vec3(0));
 }
 

@@ -19,7 +19,8 @@ Model BallModel() {
     MeshBuilder mesh;
     mesh.Paint(paint::Iron.Shaded(0.8f)).Sphere(Radius, 16).Paint(paint::Brass);
     for (const Quat& turn : {Quat(), Euler(90, 0, 0)})
-        mesh.At(Vec3(0), turn).Lathe({{Radius - 0.02f, -0.055f}, {Radius + 0.02f, 0}, {Radius - 0.02f, 0.055f}}, 1, 16);
+        mesh.At(Vec3(0), turn)
+            .Lathe({{Radius - 0.02f, -0.055f}, {Radius + 0.02f, 0}, {Radius - 0.02f, 0.055f}}, 1, 16);
     return {mesh.Build(), LitMaterial(finish::Metal)};
 }
 

@@ -74,7 +74,8 @@ Model Capital() {
 
 Model Foot() {
     MeshBuilder mesh = Wood(paint::TableWood);
-    mesh.Lathe({{0.58f, 0}, {0.6f, 0.1f}, {0.52f, 0.2f}, {0.34f, 0.28f}, {0.26f, TableParts::FootHeight}}, 3, 6);
+    mesh.Lathe({{0.58f, 0}, {0.6f, 0.1f}, {0.52f, 0.2f}, {0.34f, 0.28f}, {0.26f, TableParts::FootHeight}}, 3,
+               6);
     mesh.Paint(paint::Brass).At({0, TableParts::FootHeight, 0}).Cylinder(0.3f, 0.12f, 0.04f, 15);
     return Varnished(mesh);
 }

@@ -9,20 +9,20 @@ namespace zb {
 /// Anchors and the pivot run from (0, 0), bottom left, to (1, 1); all start in the middle. The object's own
 /// position is the pivot, so moving, turning, scaling and re-parenting the object work as anywhere else.
 /// Under a canvas the world is the screen: world positions are in Screen units.
-class RectTransform final : public Component {
+class AnchoredRect final : public Component {
 public:
     /// A new child object with a rectangle in the middle of its parent.
-    static RectTransform& Create(SceneObject& parent, std::string name, Vec2 size = Vec2(0),
-                                 Vec2 position = Vec2(0));
+    static AnchoredRect& Create(SceneObject& parent, std::string name, Vec2 size = Vec2(0),
+                                Vec2 position = Vec2(0));
     /// A new child object whose rectangle is its parent's.
-    static RectTransform& CreateStretched(SceneObject& parent, std::string name);
+    static AnchoredRect& CreateStretched(SceneObject& parent, std::string name);
 
     /// The pivot's offset from its place between the anchors. The setters below all keep it.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     /// The size beyond the space between the anchors; with both anchors in one place, the size itself.
-    Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vec2 size);
+    Vec2 ExtraSize() const { return _extraSize; }
+    void SetExtraSize(Vec2 size);
     Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot);
     void SetAnchors(Vec2 min, Vec2 max);
@@ -49,7 +49,7 @@ private:
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
-    Vec2 _sizeDelta{0};
+    Vec2 _extraSize{0};
 };
 
 }  // namespace zb
