@@ -104,6 +104,7 @@ std::vector<std::string> VisibleTexts() {
     });
 
     std::vector<std::string> texts;
+    texts.reserve(writings.size());
     for (Writing& writing : writings) texts.push_back(std::move(writing.text));
     return texts;
 }

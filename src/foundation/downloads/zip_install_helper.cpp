@@ -54,7 +54,7 @@ Task<> ZipInstallHelper::DownloadAndInstallZipAsync(const std::string& zipUrl, c
     if (const auto running = InFlightByCollection.find(extractedDir); running != InFlightByCollection.end())
         return running->second;
     const Request request{zipUrl, extractedDir, timeout, ct};
-    const auto task =
+    auto task =
         Task<>::Run([request](const std::stop_token& stop) { RunInstallGuardedAsync(request, stop); });
     InFlightByCollection.emplace(extractedDir, task);
     return task;

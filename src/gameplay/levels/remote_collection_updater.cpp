@@ -34,7 +34,7 @@ std::string VersionText(std::optional<int> version, const char* fallback) {
 
 std::optional<RemoteCollectionInfo> ParseInfo(const std::string& collection, const std::string& text) {
     try {
-        const auto info = ParseRecord<RemoteCollectionInfo>(text);
+        auto info = ParseRecord<RemoteCollectionInfo>(text);
         if (info && !info->latestZipName.empty()) return info;
         Log::Warning("[RemoteCollection] Invalid info.json for {}.", collection);
     } catch (const std::exception& error) {
@@ -119,6 +119,7 @@ Routine RemoteCollectionUpdater::RunDownloadRoutine(float timeoutSeconds) {
     co_await Install(collection, info->latestZipName, remaining);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a routine outlives its caller's arguments.
 Routine RemoteCollectionUpdater::GetCollectionInfoRoutine(std::string collection,
                                                           std::function<void(const std::string&)> onSuccess,
                                                           std::function<void(std::exception_ptr)> onError,

@@ -17,8 +17,8 @@ public:
     void Set(int stageIndex, bool isFiller) {
         const int pairs = static_cast<int>(sprites.size() / 2);
         if (pairs == 0) return;
-        bgRenderer->SetSprite(
-            sprites[static_cast<std::size_t>(2 * Mod(stageIndex, pairs) + (isFiller ? 1 : 0))]);
+        const int picture = 2 * Mod(stageIndex, pairs) + (isFiller ? 1 : 0);
+        bgRenderer->SetSprite(sprites[static_cast<std::size_t>(picture)]);
     }
 
     /// A remainder that is never negative.

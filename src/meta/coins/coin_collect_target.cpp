@@ -42,7 +42,8 @@ void CoinCollectTarget::Play(int count, float windowLength, int shownCount, Acti
     ServiceLocator::Get<AudioHelper>().PlaySfx(AudioType::CoinAppear);
     ShowAmount(canvas->Object(), shownCount);
 
-    const Action onHit = [=, this, hits = std::make_shared<int>(0)] {
+    const Action onHit = [this, count, onSingleHit = std::move(onSingleHit), onLastHit = std::move(onLastHit),
+                          hits = std::make_shared<int>(0)] {
         if (onSingleHit) onSingleHit();
         hitParticle->Play();
         ServiceLocator::Get<AudioHelper>().PlaySfx(AudioType::CoinHit);

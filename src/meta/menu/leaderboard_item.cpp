@@ -17,7 +17,8 @@ void LeaderboardItem::Prepare(const LeaderboardDataItem& dataItem) {
     const bool hasBadge = dataItem.rank <= LastRankWithBadge;
     badgeGO->SetActive(hasBadge);
     if (hasBadge)
-        badgeImage->SetSprite(badgeSprites[std::clamp<int>(dataItem.rank, 1, std::ssize(badgeSprites)) - 1]);
+        badgeImage->SetSprite(
+            badgeSprites[std::clamp<std::ptrdiff_t>(dataItem.rank, 1, std::ssize(badgeSprites)) - 1]);
 }
 
 }  // namespace zb

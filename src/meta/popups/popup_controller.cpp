@@ -47,6 +47,7 @@ bool PopupController::AreThereOpenPopups() const {
 
 std::vector<PopupType> PopupController::OpenTypes() const {
     std::vector<PopupType> types;
+    types.reserve(_openPopups.size());
     for (const OpenPopup& open : _openPopups) types.push_back(open.type);
     return types;
 }

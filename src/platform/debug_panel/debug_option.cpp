@@ -29,7 +29,7 @@ int IndexOf(const std::string& text, const std::vector<std::string>& choices) {
 }  // namespace
 
 DebugOption DebugOption::Action(std::string name, std::function<void()> run) {
-    const auto apply = [run](const std::string& text) {
+    const auto apply = [run = std::move(run)](const std::string& text) {
         if (!text.empty()) throw std::invalid_argument("An action takes no value.");
         run();
     };
@@ -37,14 +37,14 @@ DebugOption DebugOption::Action(std::string name, std::function<void()> run) {
 }
 
 DebugOption DebugOption::Flag(std::string name, std::function<bool()> get, std::function<void(bool)> set) {
-    DebugOption option = Choice(std::move(name), {"false", "true"}, get, set);
+    DebugOption option = Choice(std::move(name), {"false", "true"}, std::move(get), std::move(set));
     option.kind = Kind::Flag;
     return option;
 }
 
 DebugOption DebugOption::Integer(std::string name, std::function<int()> get, std::function<void(int)> set) {
-    return {std::move(name), Kind::Integer, [get] { return fmt::to_string(get()); },
-            [set](const std::string& text) { set(Parse<int>(text, "a whole number")); }};
+    return {std::move(name), Kind::Integer, [get = std::move(get)] { return fmt::to_string(get()); },
+            [set = std::move(set)](const std::string& text) { set(Parse<int>(text, "a whole number")); }};
 }
 
 DebugOption DebugOption::Text(std::string name, std::function<std::string()> get,
@@ -54,8 +54,10 @@ DebugOption DebugOption::Text(std::string name, std::function<std::string()> get
 
 DebugOption DebugOption::Choice(std::string name, std::vector<std::string> choices, std::function<int()> get,
                                 std::function<void(int)> set) {
-    return {std::move(name), Kind::Choice, [=] { return choices.at(static_cast<std::size_t>(get())); },
-            [=](const std::string& text) { set(IndexOf(text, choices)); }, choices};
+    return {std::move(name), Kind::Choice,
+            [choices, get = std::move(get)] { return choices.at(static_cast<std::size_t>(get())); },
+            [choices, set = std::move(set)](const std::string& text) { set(IndexOf(text, choices)); },
+            std::move(choices)};
 }
 
 DebugOption DebugOption::Tunable(std::string name, bool& variable) {

@@ -44,7 +44,9 @@ std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, 
         hit.point = FromBullet(nearest->point);
         if (gap < Arrived) return hit;
         const float approach = -glm::dot(hit.normal, ray.direction);
-        if (approach <= 0 || (hit.distance += gap / approach) > maxDistance) break;
+        if (approach <= 0) break;
+        hit.distance += gap / approach;
+        if (hit.distance > maxDistance) break;
     }
     return std::nullopt;
 }

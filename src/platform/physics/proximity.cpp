@@ -57,8 +57,9 @@ std::optional<Proximity> FindProximity(const Actor& a, const Actor& b, float rea
     if (a.getCenterOfMassPosition().distance2(b.getCenterOfMassPosition()) > span * span) return std::nullopt;
 
     auto found = OverFace(a, b);
-    if (!found && (found = OverFace(b, a)))
-        found = {found->point + found->normal * found->distance, -found->normal, found->distance};
+    if (const auto mirrored = found ? std::nullopt : OverFace(b, a))
+        found = {mirrored->point + mirrored->normal * mirrored->distance, -mirrored->normal,
+                 mirrored->distance};
     if (!found) found = Search(a, b, reach);
     return found && found->distance <= reach ? found : std::nullopt;
 }
@@ -89,7 +90,8 @@ std::optional<Proximity> FindProximity(const btVector3& point, const Actor& acto
 
 bool Overlap(const Actor& a, const Actor& b) {
     auto found = OverFace(a, b);
-    if (found || (found = OverFace(b, a))) return found->distance <= 0;
+    if (!found) found = OverFace(b, a);
+    if (found) return found->distance <= 0;
 
     const btConvexShape &shapeA = a.GetShape().Get(), &shapeB = b.GetShape().Get();
     btGjkEpaSolver2::sResults result;

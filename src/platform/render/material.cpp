@@ -38,10 +38,10 @@ PropertyId::PropertyId(std::string_view name) {
 
 const std::string& PropertyId::Name() const { return Names()[static_cast<std::size_t>(_index)]; }
 
-Material::Material(std::string shader, int renderQueue) : _shader(shader), _renderQueue(renderQueue) {}
+Material::Material(const std::string& shader, int renderQueue) : _shader(shader), _renderQueue(renderQueue) {}
 
-MaterialPtr Material::Make(std::string shader, int renderQueue) {
-    return std::make_shared<Material>(std::move(shader), renderQueue);
+MaterialPtr Material::Make(const std::string& shader, int renderQueue) {
+    return std::make_shared<Material>(shader, renderQueue);
 }
 
 MaterialPtr Material::Clone() const { return std::make_shared<Material>(*this); }

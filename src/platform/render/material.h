@@ -58,8 +58,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 /// "additive" adds it to what is behind. data/shaders/README.md says how to write another.
 class Material {
 public:
-    explicit Material(std::string shader, int renderQueue = render_queue::Opaque);
-    static MaterialPtr Make(std::string shader, int renderQueue = render_queue::Opaque);
+    explicit Material(const std::string& shader, int renderQueue = render_queue::Opaque);
+    static MaterialPtr Make(const std::string& shader, int renderQueue = render_queue::Opaque);
     MaterialPtr Clone() const;
 
     const std::string& Shader() const { return _shader.Name(); }

@@ -21,7 +21,7 @@ void SyncFolders(const Path& root) {
 /// Returns where the old folder is afterwards.
 Path Swap(const Path& fresh, const Path& target) {
     if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return fresh;
-    const Path aside = AsidePath(target);
+    Path aside = AsidePath(target);
     if (fs::exists(target)) fs::rename(target, aside);
     try {
         fs::rename(fresh, target);

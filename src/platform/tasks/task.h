@@ -30,7 +30,7 @@ public:
     /// `work` takes a std::stop_token, and returns a T or throws a std::exception.
     template <class Work>
     static Task Run(Work work) {
-        const Task task;
+        Task task;
         Workers::Start(task._state->stop, [task, work = std::move(work)] { task.Complete(work); });
         return task;
     }
@@ -38,7 +38,7 @@ public:
     /// A task that is over already.
     template <class Error>
     static Task Failed(const Error& error) {
-        const Task task;
+        Task task;
         task.Complete([&](const std::stop_token&) -> T { throw error; });
         return task;
     }

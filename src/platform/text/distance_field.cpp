@@ -71,7 +71,7 @@ GreyImage MakeDistanceField(const GreyImage& coverage, int reduction, float reac
         float sum = 0;
         for (int y = top; y < top + reduction; ++y)
             for (int x = left; x < left + reduction; ++x) {
-                const auto i = static_cast<std::size_t>(y * coverage.width + x);
+                const auto i = static_cast<std::size_t>(y) * coverage.width + x;
                 sum += std::sqrt(inside[i]) - std::sqrt(outside[i]);
             }
         return sum / static_cast<float>(reduction * reduction);

@@ -10,7 +10,7 @@ struct GreyImage {
     GreyImage(int columns, int rows)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows)) {}
 
-    std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     int width;
     int height;

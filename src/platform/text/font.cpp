@@ -35,7 +35,7 @@ Glyph Font::Measure(char32_t code) {
     if (FT_Load_Glyph(_face, index, FT_LOAD_NO_SCALE) != 0) return {};
 
     const FT_Glyph_Metrics& metrics = _face->glyph->metrics;
-    const float unit = 1.0f / _face->units_per_EM;
+    const float unit = 1 / static_cast<float>(_face->units_per_EM);
     const Vec2 min = Vec2(metrics.horiBearingX, metrics.horiBearingY - metrics.height) * unit;
     return {index,
             static_cast<float>(metrics.horiAdvance) * unit,
@@ -47,7 +47,7 @@ void Font::Rasterize(const Glyph& glyph, float size, Vec2 pen, GreyImage& image)
 
     // Outlines are measured in 64ths of a pixel, and matrices in 65536ths.
     FT_Outline& outline = _face->glyph->outline;
-    const FT_Fixed scale = RoundToInt(size * 64 * 65536 / _face->units_per_EM);
+    const FT_Fixed scale = RoundToInt(size * 64 * 65536 / static_cast<float>(_face->units_per_EM));
     const FT_Matrix toPixels{scale, 0, 0, scale};
     FT_Outline_Transform(&outline, &toPixels);
     FT_Outline_Translate(&outline, RoundToInt(pen.x * 64), RoundToInt(pen.y * 64));

@@ -59,8 +59,8 @@ public:
     static Tween Fade(Graphic& graphic, float alpha, float duration);
     static Tween Fill(Image& image, float amount, float duration);
     /// A material can't say when it is gone, so the tween keeps it alive and dies with `owner`.
-    static Tween MaterialFloat(const Tracked& owner, std::shared_ptr<Material> material, std::string property,
-                               float end, float duration);
+    static Tween MaterialFloat(const Tracked& owner, const std::shared_ptr<Material>& material,
+                               const std::string& property, float end, float duration);
 
     Tween SetEase(Ease ease) const;
     Tween SetEase(Curve curve) const;

@@ -79,8 +79,8 @@ Tween Tween::Fill(Image& image, float amount, float duration) {
     return Property(image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
-Tween Tween::MaterialFloat(const Tracked& owner, std::shared_ptr<Material> material, std::string property,
-                           float end, float duration) {
+Tween Tween::MaterialFloat(const Tracked& owner, const std::shared_ptr<Material>& material,
+                           const std::string& property, float end, float duration) {
     const PropertyId id = property;
     return To(
         owner, [=] { return material->GetFloat(id); }, [=](float value) { material->SetFloat(id, value); },

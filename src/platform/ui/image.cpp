@@ -43,7 +43,7 @@ float FittingScale(const Insets& border, Vec2 size, float wanted) {
 Image::Image(Sprite sprite, const Color& color) : _sprite(std::move(sprite)) { SetColor(color); }
 
 Rect Image::PictureRect() const {
-    const Rect rect = GetRect().LocalRect();
+    Rect rect = GetRect().LocalRect();
     if (!preserveAspect || !_sprite) return rect;
     const Vec2 room = rect.Size() / _sprite.Size();
     const Vec2 half = _sprite.Size() * std::min(room.x, room.y) / 2.0f;

@@ -49,7 +49,7 @@ void Notify(Handle<SceneObject> receiver, void (PointerHandler::*notice)(const P
 
 Press Begin(Vec2 point) {
     SceneObject* hit = TopmostAt(point);
-    const Press press{point, NearestReceiver(hit), hit ? hit->FindInParents<ScrollView>() : nullptr};
+    Press press{point, NearestReceiver(hit), hit ? hit->FindInParents<ScrollView>() : nullptr};
     if (press.scrollView) press.scrollView->StopGliding();
     Notify(press.receiver, &PointerHandler::OnPointerDown, point);
     return press;

@@ -21,7 +21,7 @@ AnchoredRect& Pill(Node parent, std::string name, Place place) {
 
 Label& PillText(Node pill, Plus plus) {
     constexpr float Start = 114;
-    const float end = CounterSize.x - (plus == Plus::Yes ? 92 : 30);
+    const float end = CounterSize.x - (plus == Plus::Yes ? 92.0f : 30.0f);
     return Text(pill, "", OnCream(56), {end - Start, 76}, Left((Start + end) / 2, 9));
 }
 

@@ -52,7 +52,7 @@ void Sticker(kit::Node card, std::string text) {
     kit::Sway(burst, 8, 2.2f);
 }
 
-BundleContentMapItem Content(BundleContentItemType type, std::string art, Vec2 artSize) {
+BundleContentMapItem Content(BundleContentItemType type, const std::string& art, Vec2 artSize) {
     const auto build = [=](SceneObject& root) {
         root.Add<AnchoredRect>().SetExtraSize(SlotSize);
         kit::Picture(root, art, artSize, kit::At(0, 38));

@@ -129,7 +129,8 @@ bool ABHelper::IsParticipant(const ABDefinition& ab, float draw) {
 
 std::string ABHelper::GetABDataForAnalytics() {
     TextList pairs;
-    for (const auto& [name, variant] : GetABValuesForAttribution()) pairs.push_back(name + ":" + variant);
+    for (const auto& [name, variant] : GetABValuesForAttribution())
+        pairs.push_back(fmt::format("{}:{}", name, variant));
     return fmt::to_string(fmt::join(pairs, ","));
 }
 

@@ -1,5 +1,7 @@
 #include "services/remote_config/override_rule_resolver.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "foundation/utils/text_utils.h"
@@ -64,7 +66,7 @@ TextList OverrideRuleResolver::ExpandPreview(const OverrideRuleDto& rule) {
     TextList pairs;
     for (const std::string& country : PreviewColumn(rule.Countries, true))
         for (const std::string& segment : PreviewColumn(rule.Segments, false))
-            pairs.push_back(country + "+" + segment);
+            pairs.push_back(fmt::format("{}+{}", country, segment));
     return pairs;
 }
 

@@ -55,7 +55,7 @@ bool HasExtension(const char* name) {
 
 TexturePtr BlankTexture(TextureWrap wrap) {
     const int side = SideInPixels(7, wrap);
-    const Bitmap white{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side * 4), 255)};
+    Bitmap white{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
     return Texture::Painted(
         Vec2(1), [white] { return white; }, wrap);
 }

@@ -141,7 +141,7 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int panels, in
             Surface(facetsPerPanel, 1, [&](int facet, int end) {
                 const float u = Share(facet, facetsPerPanel);
                 const Vec3 out = Around((static_cast<float>(panel) + u - 0.5f) / static_cast<float>(panels));
-                const Vec2 point = profile[segment + static_cast<std::size_t>(end)];
+                const Vec2& point = profile[segment + static_cast<std::size_t>(end)];
                 const Vec2 normal = ProfileNormal(profile, segment, end);
                 const Vec2 uv = onCap ? 0.5f + Vec2(out.x, -out.z) * point.x / (2 * widest)
                                       : Vec2(u, profile.back().y - point.y);
@@ -224,7 +224,7 @@ MeshBuilder& MeshBuilder::Triangle(const Vec3& a, const Vec3& b, const Vec3& c) 
     const std::array corners{a, b, c, c};
     const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
     return Surface(1, 1, [&](int column, int row) {
-        return Vertex{corners[static_cast<std::size_t>(row * 2 + column)], normal, PlainUv()};
+        return Vertex{corners[static_cast<std::size_t>(row) * 2 + column], normal, PlainUv()};
     });
 }
 

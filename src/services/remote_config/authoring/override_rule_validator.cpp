@@ -37,9 +37,9 @@ void OverrideRuleValidator::ValidateDimensionList(const TextList& values, const 
             continue;
         }
         if (!seen.insert(ToUpper(entry)).second)
-            Report(path + ": duplicate entry '" + entry + "'.", throwOnError);
+            Report(fmt::format("{}: duplicate entry '{}'.", path, entry), throwOnError);
         if (validateSegment && !ParseUserSegment(entry))
-            Report(path + ": unknown segment '" + entry + "'.", throwOnError);
+            Report(fmt::format("{}: unknown segment '{}'.", path, entry), throwOnError);
     }
 }
 
