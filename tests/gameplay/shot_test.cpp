@@ -72,6 +72,20 @@ TEST_F(Shot, AJarCostsTheBallHalfItsSpeedOnceAndDoesNotStopIt) {
     EXPECT_NEAR(Speed(ball), 45, 1);
 }
 
+TEST_F(Shot, ABallThatRollsIntoAJarBreaksItOnlyAboveTheThreshold) {
+    for (const auto& [speed, breaks] : {std::pair{16.0f, false}, {20.0f, true}}) {
+        StartWith({Piece(JamJarRed)});
+        // Once it has touched something a ball is no longer sped up to its hit speed on its way in.
+        Ball& ball = Fire({3, 2, 0});
+        ASSERT_TRUE(sim.RunUntil([&] { return ball.State() != BallState::Shot; }, 1));
+        ball.rb->SetPosition({0, 2.5f, -0.6f - ball.ballCollider->Radius()});
+        ball.rb->SetVelocity({0, 0, speed});
+        ball.rb->SetAngularVelocity(Vec3(0));
+        sim.RunSeconds(0.1);
+        EXPECT_EQ(ObjectCount(), breaks ? 1 : 2) << speed;
+    }
+}
+
 TEST_F(Shot, AWormholeSwallowsOnItsFaceAndTheBallReturnsOnce) {
     StartWith({Piece(Wormhole)});
     Fire({0, 2.55f, -0.5f});
