@@ -9,8 +9,9 @@
 #include <utility>
 
 // The packaged server library isn't instrumented, so ThreadSanitizer can't see the guards of its local
-// statics and reports their first use. None of the game's code runs on the server's threads.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+// statics and reports their first use. None of the game's code runs on the server's threads. This takes
+// the place of the game's own list, so the graphics driver's line is repeated.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\nrace:_dri.so\n"; }
 
 namespace zb {
 namespace {

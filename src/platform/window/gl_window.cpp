@@ -24,6 +24,13 @@ bool ShowsNothing(std::string_view driver) {
 extern "C" int __lsan_is_turned_off() { return driversWereLoaded; }
 #endif
 
+#ifdef __SANITIZE_THREAD__
+/// Read by the race detector at start. The software graphics driver's threads hand work to each other in
+/// ways that it cannot see, so a race with the driver on either side is left out. Races between our own
+/// threads are still reported. Weak, so that a test program can list more.
+extern "C" __attribute__((weak)) const char* __tsan_default_suppressions() { return "race:_dri.so\n"; }
+#endif
+
 VideoSystem::VideoSystem(Kind kind) {
     driversWereLoaded = true;
     if (kind == Kind::Offscreen) {
