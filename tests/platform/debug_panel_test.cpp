@@ -28,6 +28,18 @@ protected:
         SDL_strlcpy(event.text.text, text, sizeof event.text.text);
         view.HandleEvent(event);
     }
+    /// As a keyboard sends it: the key going down, its text, the key coming up.
+    void TypeKeys(std::string_view text) {
+        for (const char letter : text) {
+            const auto scancode = SDL_Scancode(SDL_SCANCODE_A + (letter - 'a'));
+            SDL_Event event{SDL_KEYDOWN};
+            event.key.keysym = {scancode, SDL_Keycode(letter), 0, 0};
+            view.HandleEvent(event);
+            Type(std::string(1, letter).c_str());
+            event.type = SDL_KEYUP;
+            view.HandleEvent(event);
+        }
+    }
     void Toggle() {
         Press(SDL_SCANCODE_F1, SDLK_F1);
         sim.RunFrames(3);
@@ -72,6 +84,19 @@ TEST_F(DebugPanelTest, ATypedValueCountsOnceWhenItsFieldIsLeft) {
     sim.RunSeconds(1);
     sim.Tap(EmptySpace);
     EXPECT_EQ(written, (std::vector{27, 31}));
+}
+
+TEST_F(DebugPanelTest, FastTypingIsAllInTheFieldBeforeTheNextTap) {
+    std::vector<std::string> written;
+    DebugPanel::Register("General", DebugOption::Text(
+                                        "Campaign", [] { return std::string(); },
+                                        [&](const std::string& value) { written.push_back(value); }));
+    Toggle();
+    sim.Tap(FirstRow);
+    TypeKeys("autumn");
+    sim.RunFrames(3);
+    sim.Tap(EmptySpace);
+    EXPECT_EQ(written, (std::vector<std::string>{"autumn"}));
 }
 
 }  // namespace

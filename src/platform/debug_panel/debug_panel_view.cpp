@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "platform/core/frame_time.h"
 #include "platform/debug_panel/debug_panel.h"
 #include "platform/input/input.h"
@@ -31,6 +33,10 @@ constexpr std::pair<ImGuiKey, SDL_Scancode> EditingKeys[] = {
     {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE},
     {ImGuiKey_A, SDL_SCANCODE_A},
 };
+
+bool IsEditingKey(SDL_Scancode scancode) {
+    return std::ranges::count(EditingKeys, scancode, &std::pair<ImGuiKey, SDL_Scancode>::second) > 0;
+}
 
 /// Dear ImGui measures down from the panel's top, the screen up from its bottom.
 Vec2 Flipped(float x, float y) { return {x, PanelSize.y - y}; }
@@ -98,7 +104,8 @@ void DebugPanelView::HandleEvent(const SDL_Event& event) {
         return;
     } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
         const SDL_Keysym& key = event.key.keysym;
-        if (event.key.repeat) return;
+        // The other keys arrive as text as well, and would only hold the queue up.
+        if (event.key.repeat || !IsEditingKey(key.scancode)) return;
         _keystrokes.push_back({key.scancode, event.type == SDL_KEYDOWN, (key.mod & KMOD_CTRL) != 0,
                                (key.mod & KMOD_SHIFT) != 0});
     } else if (event.type == SDL_TEXTINPUT) {
@@ -133,14 +140,20 @@ void DebugPanelView::FeedPointer() {
     io.MouseDown[0] = Input::IsHeld();
 }
 
-// Dear ImGui sees only a key's state at each frame, so one frame gets at most one key event or text.
+// Dear ImGui sees only a key's state at each frame, so one frame gets at most one key event, or else all the
+// text typed up to the next one.
 void DebugPanelView::FeedKeyboard() {
     if (_keystrokes.empty()) return;
+    ImGuiIO& io = ImGui::GetIO();
+    if (!_keystrokes.front().text.empty()) {
+        while (!_keystrokes.empty() && !_keystrokes.front().text.empty()) {
+            io.AddInputCharactersUTF8(_keystrokes.front().text.c_str());
+            _keystrokes.pop_front();
+        }
+        return;
+    }
     const Keystroke stroke = std::move(_keystrokes.front());
     _keystrokes.pop_front();
-
-    ImGuiIO& io = ImGui::GetIO();
-    if (!stroke.text.empty()) return io.AddInputCharactersUTF8(stroke.text.c_str());
     io.KeysDown[stroke.key] = stroke.down;
     io.KeyCtrl = stroke.control;
     io.KeyShift = stroke.shift;
