@@ -60,14 +60,17 @@ TEST_F(Experiments, AHoldoutMayBePromotedButAVariantIsForGood) {
 
 TEST_F(Experiments, LaterOnesSeeTheVariantsOfTheSamePass) {
     Activate(R"({"experiments": [null, {"variants": [{"ratio": 1}]}, {"name": "empty", "variants": [null]},
-        {"name": "a", "controlledKeys": ["k"], "variants": [{"variantId": 1}, {"variantId": 9}]},
-        {"name": "b", "controlledKeys": ["k"], "variants": [{"variantId": 2, "ratio": 1, "values": {"k": "b"}}],
+        {"name": "a", "controlledKeys": ["k", "j"], "variants": [{"variantId": 1, "values": {"j": null}},
+            {"variantId": 9}]},
+        {"name": "b", "controlledKeys": ["k", "j"],
+         "variants": [{"variantId": 2, "ratio": 1, "values": {"k": "b", "j": "b"}}],
          "conditions": [{"type": "inAB", "abNames": ["a"]}, {"type": "notInAB", "abNames": ["empty"]}]},
         {"name": "c", "variants": [{"ratio": 1}], "conditions": [{"type": "notInAB", "abNames": ["z", "b"]}]},
         {"name": "d", "variants": [{"ratio": 1}], "conditions": [{"type": "inAB", "abNames": ["a", "c"]}]}]})");
     ABHelper::EvaluateEligibleABs();
     EXPECT_EQ(ABHelper::GetABDataForAnalytics(), "a:1,b:2");
     EXPECT_EQ(ABHelper::GetAbValueForKey("k"), "b");
+    EXPECT_EQ(ABHelper::GetAbValueForKey("j"), std::nullopt) << "the first variant holding the key answers";
     EXPECT_TRUE(log.Has(LogLevel::Info, "holdout (no variant)"));
 }
 

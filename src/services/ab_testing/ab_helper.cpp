@@ -112,9 +112,10 @@ void ABHelper::EvaluateEligibleABs() {
 }
 
 std::optional<std::string> ABHelper::GetAbValueForKey(std::string_view key) {
+    // The first variant that holds the key answers, even with a null, which leaves the key to the rules.
     for (const ABDefinition* ab : ABLibrary::GetABsForKey(key))
         if (const ABVariantDefinition* variant = GetPersistedVariant(*ab))
-            if (auto value = variant->GetValue(key)) return value;
+            if (const ValueTable::Value* value = variant->Values.Find(key)) return *value;
     return std::nullopt;
 }
 
