@@ -109,17 +109,16 @@ TEST_F(Piles, RideSlidingLiftingAndTurningTables) {
             return time < 0.5f ? Vec3(0) : static_cast<int>(time / 2) % 2 ? -velocity : velocity;
         };
     };
-    const std::tuple<const char*, Vec3, float, float> rides[] = {{"sliding", {1.5f, 0, 0}, 0, 0.1f},
-                                                                 {"lifting", {0, 1.5f, 0}, 0, 0.1f},
-                                                                 {"turning", Vec3(0), 30, 0.3f}};
-    for (const auto& [ride, velocity, degreesPerSecond, limit] : rides) {
+    const std::tuple<const char*, Vec3, float> rides[] = {
+        {"sliding", {1.5f, 0, 0}, 0}, {"lifting", {0, 1.5f, 0}, 0}, {"turning", Vec3(0), 30}};
+    for (const auto& [ride, velocity, degreesPerSecond] : rides) {
         for (const auto& [name, build] : Builders()) {
             Reset();
             auto& mover = table->Object().Add<Mover>();
             mover.velocityAt = shuttle(velocity);
             mover.degreesPerSecond = degreesPerSecond;
             mover.load = build();
-            EXPECT_LT(DriftOver(mover.load, 10), limit) << name << ", " << ride;
+            EXPECT_LT(DriftOver(mover.load, 10), 0.05f) << name << ", " << ride;
         }
     }
 }
@@ -161,42 +160,38 @@ TEST_F(Piles, ACollapseRepeatsBitForBit) {
 }
 
 TEST_F(Piles, NoShotPassesThroughAnything) {
-    const std::pair<const char*, std::function<RigidBody&(const Vec3&)>> targets[] = {
-        {"can", [&](const Vec3& at) -> auto& {return Can(at);
-}
-}  // namespace
-, {"disc", [&](const Vec3& at) -> auto& {return Add<CylinderCollider>("Disc", at, 1.0f, 0.25f);
-}  // namespace zb
-}
-, {"bar", [&](const Vec3& at) -> auto& {RigidBody& bar = Box(at, {4.5f, 0.87f, 0.5f});
-bar.SetKinematic(true);
-return bar;
-}
-}
-, {
-    "table", [&](const Vec3&) -> auto& { return *table; }
-}
-}
-;
-RandomStream chance(1);
-for (const auto& [name, make] : targets) {
-    int passed = 0;
-    for (int shot = 0; shot < 1000; ++shot) {
-        Reset();
-        RigidBody& target = make({0, 30, 0});
-        target.SetUseGravity(false);
-        const Vec3 aim =
-            target.Object().Get<Collider>().WorldBounds().Center() + chance.Range(Vec3(-0.1f), Vec3(0.1f));
-        const Vec3 direction = chance.OnUnitSphere();
-        RigidBody& ball = Shoot(aim - direction * chance.Range(10, 12), direction * 90.0f);
-        ball.SetUseGravity(false);
-        const auto& contacts = ball.Object().Add<ContactLog>();
-        for (int step = 0; step < 10; ++step) Physics::Simulate();
-        // A graze is reported and bends the path; only what goes through keeps all its velocity.
-        passed += contacts.lines.empty() || glm::distance(ball.Velocity(), direction * 90.0f) < 0.5f;
+    using Make = std::function<RigidBody&(const Vec3&)>;
+    const Make can = [&](const Vec3& at) -> RigidBody& { return Can(at); };
+    const Make disc = [&](const Vec3& at) -> RigidBody& {
+        return Add<CylinderCollider>("Disc", at, 1.0f, 0.25f);
+    };
+    const Make bar = [&](const Vec3& at) -> RigidBody& {
+        RigidBody& body = Box(at, {4.5f, 0.87f, 0.5f});
+        body.SetKinematic(true);
+        return body;
+    };
+    const Make tableTop = [&](const Vec3&) -> RigidBody& { return *table; };
+    const std::pair<const char*, Make> targets[] = {
+        {"can", can}, {"disc", disc}, {"bar", bar}, {"table", tableTop}};
+    RandomStream chance(1);
+    for (const auto& [name, make] : targets) {
+        int passed = 0;
+        for (int shot = 0; shot < 1000; ++shot) {
+            Reset();
+            RigidBody& target = make({0, 30, 0});
+            target.SetUseGravity(false);
+            const Vec3 aim = target.Object().Get<Collider>().WorldBounds().Center() +
+                             chance.Range(Vec3(-0.1f), Vec3(0.1f));
+            const Vec3 direction = chance.OnUnitSphere();
+            RigidBody& ball = Shoot(aim - direction * chance.Range(10, 12), direction * 90.0f);
+            ball.SetUseGravity(false);
+            const auto& contacts = ball.Object().Add<ContactLog>();
+            for (int step = 0; step < 10; ++step) Physics::Simulate();
+            // A graze is reported and bends the path; only what goes through keeps all its velocity.
+            passed += contacts.lines.empty() || glm::distance(ball.Velocity(), direction * 90.0f) < 0.5f;
+        }
+        EXPECT_EQ(passed, 0) << name;
     }
-    EXPECT_EQ(passed, 0) << name;
-}
 }
 
 }  // namespace
