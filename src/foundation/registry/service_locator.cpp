@@ -3,24 +3,18 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
-#include <unordered_map>
 
 #include "platform/core/type_name.h"
 
 namespace zb {
-namespace {
-
-std::unordered_map<std::type_index, Handle<Component>> services;
-
-}  // namespace
 
 void ServiceLocator::Register(std::type_index type, Component& service) {
     if (Find(type))
         throw std::logic_error(fmt::format("Service of type {0} is already registered.", TypeName(type)));
-    services[type] = service;
+    _services[type] = service;
 }
 
-void ServiceLocator::Unregister(std::type_index type, const Component&) { services.erase(type); }
+void ServiceLocator::Unregister(std::type_index type, const Component&) { _services.erase(type); }
 
 Component& ServiceLocator::Get(std::type_index type) {
     if (Component* service = Find(type)) return *service;
@@ -28,8 +22,8 @@ Component& ServiceLocator::Get(std::type_index type) {
 }
 
 Component* ServiceLocator::Find(std::type_index type) {
-    const auto found = services.find(type);
-    return found == services.end() ? nullptr : found->second.Get();
+    const auto found = _services.find(type);
+    return found == _services.end() ? nullptr : found->second.Get();
 }
 
 }  // namespace zb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <typeindex>
+#include <unordered_map>
 
 #include "platform/scene/component.h"
 
@@ -33,6 +34,9 @@ public:
 private:
     static Component& Get(std::type_index type);
     static Component* Find(std::type_index type);
+
+    /// From a service's concrete class to the service, from its registration to its unregistration.
+    static inline std::unordered_map<std::type_index, Handle<Component>> _services;
 };
 
 /// A component of which there is one at a time, registered for as long as it exists.

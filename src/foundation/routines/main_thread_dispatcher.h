@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <queue>
+
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 
@@ -14,6 +17,10 @@ public:
 
 private:
     void OnFrame() override;
+
+    /// Drained with its lock held, which the main thread may take again from inside a running action.
+    static inline std::queue<Action> _queue;
+    static inline std::recursive_mutex _queueLock;
 };
 
 }  // namespace zb
