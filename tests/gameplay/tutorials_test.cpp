@@ -84,6 +84,15 @@ TEST_F(Tutorials, TheIntroFiresOnlyForAPressAndReleaseInItsHoleThenShowsTheBalls
     EXPECT_FALSE(IsTeaching());
 }
 
+TEST_F(Tutorials, TheIntroShotKnocksMostOfTheFirstLevelOffItsTable) {
+    Enter(1);
+    const int objects = Game().GetRemainingObjectCount();
+    sim.RunSeconds(0.5);
+    sim.Tap(IntroHole);
+    sim.RunSeconds(4);
+    EXPECT_LE(Game().GetRemainingObjectCount() * 2, objects) << "of " << objects;
+}
+
 TEST_F(Tutorials, TheStagedTutorialHoldsTheStageSignThenShowsTheBarAndNoCardInterrupts) {
     using namespace level_json;
     Start(Level({TwoCans(), Stage({Piece(ObjectType::Tnt)})}));
