@@ -187,11 +187,17 @@ Model Barrel(int height) {
     return {mesh.Build(), LitMaterial(finish::Varnished, "wood")};
 }
 
+/// The clear face inside the deep edge at each end of a piece of ice, so that one seen end on looks like
+/// glass and not like a painted lid.
+constexpr Color EndGlass = Lerp(paint::Ice, White, 0.55f);
+
 Model IceBlock(int height) {
     MeshBuilder mesh(SideAndTopSquares);
     mesh.Wear(Side, Top).Box({0.99f, static_cast<float>(height) - 0.01f, 0.99f}, 0.1f);
     mesh.Paint(paint::DeepIce).Wear(Plain, Top);
     AtBothEnds(mesh, height, 0.045f, [](MeshBuilder& m) { m.Box({0.97f, 0.09f, 0.97f}, 0.04f); });
+    mesh.Paint(EndGlass).Wear(Plain, Top);
+    AtBothEnds(mesh, height, 0, [](MeshBuilder& m) { m.Box({0.8f, 0.006f, 0.8f}); });
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
 
@@ -200,6 +206,10 @@ Model IceColumn(int height) {
     mesh.Wear(Side, Top).Lathe(Sleeve(0.49f, 0.05f - Half(height), Half(height) - 0.05f));
     mesh.Paint(paint::DeepIce).Wear(Plain, Top);
     AddRims(mesh, height, 0.1f, 0.04f);
+    mesh.Paint(EndGlass).Wear(Plain, Top);
+    for (const Quat& end : {Quat(), Euler(180, 0, 0)})
+        mesh.At(Vec3(0), end).Lathe({{0.4f, Half(height) + 0.003f}, {0, Half(height) + 0.003f}}, 3, 6);
+    mesh.At(Vec3(0));
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
 
