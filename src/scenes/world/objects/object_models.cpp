@@ -243,12 +243,21 @@ Model WormholeSwirl() {
 }
 
 Model Disc() {
-    constexpr float Face = DiscHeight / 2, Rim = Face - 0.04f;
+    constexpr float Face = DiscHeight / 2, Edge = 0.465f;
     MeshBuilder mesh;
-    mesh.Stripes(paint::Blue, paint::Yellow).Lathe(Sleeve(0.5f, -Rim, Rim), 16, 2);
+    // Rounded corners and a painted border on the face, with no metal lips, so that it reads as a thick disc
+    // of its own and not as a band round whatever it lies on.
+    mesh.Stripes(paint::Blue, paint::Yellow)
+        .Lathe({{Edge, -Face},
+                {0.492f, 0.018f - Face},
+                {0.5f, 0.055f - Face},
+                {0.5f, Face - 0.055f},
+                {0.492f, Face - 0.018f},
+                {Edge, Face}},
+               16, 2);
     for (const Quat& side : {Quat(), Euler(180, 0, 0)}) {
-        mesh.At(Vec3(0), side).Paint(paint::Brass).Lathe({{0.5f, Rim}, {0.49f, Face}, {0.45f, Face}}, 1, 32);
-        mesh.Stripes(paint::Red, paint::Cream).Lathe({{0.45f, Face}, {0.12f, Face}}, 16, 2);
+        mesh.At(Vec3(0), side).Paint(paint::Cream).Lathe({{Edge, Face}, {0.36f, Face}}, 1, 32);
+        mesh.Stripes(paint::Red, paint::Cream).Lathe({{0.36f, Face}, {0.12f, Face}}, 16, 2);
         mesh.Paint(paint::Brass).Lathe({{0.12f, Face}, {0, Face}}, 1, 32);
     }
     return {mesh.Build(), LitMaterial(finish::Painted)};
