@@ -195,9 +195,10 @@ Model IceBlock(int height) {
     MeshBuilder mesh(SideAndTopSquares);
     mesh.Wear(Side, Top).Box({0.99f, static_cast<float>(height) - 0.01f, 0.99f}, 0.1f);
     mesh.Paint(paint::DeepIce).Wear(Plain, Top);
-    AtBothEnds(mesh, height, 0.045f, [](MeshBuilder& m) { m.Box({0.97f, 0.09f, 0.97f}, 0.04f); });
+    // The bands stop just short of the ends, for the glass to lie on without sticking out.
+    AtBothEnds(mesh, height, 0.049f, [](MeshBuilder& m) { m.Box({0.97f, 0.09f, 0.97f}, 0.04f); });
     mesh.Paint(EndGlass).Wear(Plain, Top);
-    AtBothEnds(mesh, height, 0, [](MeshBuilder& m) { m.Box({0.8f, 0.006f, 0.8f}); });
+    AtBothEnds(mesh, height, 0.003f, [](MeshBuilder& m) { m.Box({0.8f, 0.006f, 0.8f}); });
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
 
@@ -208,7 +209,7 @@ Model IceColumn(int height) {
     AddRims(mesh, height, 0.1f, 0.04f);
     mesh.Paint(EndGlass).Wear(Plain, Top);
     for (const Quat& end : {Quat(), Euler(180, 0, 0)})
-        mesh.At(Vec3(0), end).Lathe({{0.4f, Half(height) + 0.003f}, {0, Half(height) + 0.003f}}, 3, 6);
+        mesh.At(Vec3(0), end).Lathe({{0.4f, Half(height)}, {0, Half(height)}}, 3, 6);
     mesh.At(Vec3(0));
     return {mesh.Build(), LitMaterial(finish::Glass, "ice")};
 }
