@@ -35,6 +35,8 @@ void WallCollapse(benchmark::State& state, Wall& wall, int objectCount) {
         Measure(state, [&] { wall.Run(Seconds); });
     }
     state.counters["objects_broken"] = objectCount - wall.ObjectsLeft();
+    state.counters["objects_moved"] = wall.ObjectsMoved();
+    state.counters["objects_awake"] = wall.ObjectsAwake();
 }
 
 void WallAsleep(benchmark::State& state, Wall& wall) {

@@ -61,7 +61,11 @@ void Wall::Build(int objectCount) {
     SaveData::SetLevel(Level);
     Scenes::Load("Gameplay");
     Run(2.5);
-    for (const auto& object : Game().GetLiveObjects()) object->rb->SetSolverIterations(Iterations);
+    _standing.clear();
+    for (const auto& object : Game().GetLiveObjects()) {
+        object->rb->SetSolverIterations(Iterations);
+        _standing[object.Key()] = object->rb->Position();
+    }
 }
 
 void Wall::Shoot() {
@@ -78,6 +82,17 @@ int Wall::ObjectsLeft() const { return static_cast<int>(Game().GetLiveObjects().
 int Wall::ObjectsAwake() const {
     return static_cast<int>(std::ranges::count_if(
         Game().GetLiveObjects(), [](const auto& object) { return !object->rb->IsSleeping(); }));
+}
+
+int Wall::ObjectsMoved() const {
+    constexpr float Distance = 0.5f;
+    int still = 0;
+    for (const auto& object : Game().GetLiveObjects()) {
+        const auto standing = _standing.find(object.Key());
+        still += standing != _standing.end() &&
+                 glm::distance(standing->second, object->rb->Position()) <= Distance;
+    }
+    return static_cast<int>(_standing.size()) - still;
 }
 
 void Wall::WakeUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/engine/simulation.h"
 #include "platform/storage/folders.h"
 
@@ -24,11 +26,14 @@ public:
     Simulation& GetSimulation() { return _simulation; }
     int ObjectsLeft() const;
     int ObjectsAwake() const;
+    /// How many of the objects that stood at the last Build have fallen or lie more than half a unit away.
+    int ObjectsMoved() const;
     void WakeUp();
 
 private:
     TemporaryFolders _folders;
     Simulation _simulation;
+    std::map<std::uint64_t, Vec3> _standing;
 };
 
 }  // namespace zb
