@@ -80,10 +80,14 @@ void TextureCache::Bind(int unit, const TexturePtr& texture, float magnification
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     Copy& copy = CopyOf(texture);
     const PixelSize needed = NeededSize(*texture, magnification);
-    if (copy.revision != texture->Revision() || copy.size.width < needed.width)
+    if (copy.revision != texture->Revision()) {
         Upload(copy, *texture, texture->Rasterise(needed));
-    else
+    } else {
+        // A picture that grows, as in a bounce, is shown a little soft until its larger copy is ready.
+        if (copy.size.width < needed.width)
+            copy.wantedMagnification = std::max(copy.wantedMagnification, magnification);
         glBindTexture(GL_TEXTURE_2D, copy.name);
+    }
 
     const GLuint sampler = CheapestSampler(copy, magnification);
     if (sampler == 0 && texture->HasMipmaps()) MakeMipmaps(copy);
@@ -116,11 +120,19 @@ bool TextureCache::PrepareUnseen() {
     };
     if (_preparing.valid()) {
         if (_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-        for (const auto& [texture, bitmap] : _preparing.get())
-            if (isTooSmall(texture)) Upload(CopyOf(texture), *texture, bitmap);
+        for (const auto& [texture, bitmap] : _preparing.get()) {
+            Copy& copy = CopyOf(texture);
+            if (copy.size.width < bitmap.width) Upload(copy, *texture, bitmap);
+        }
     }
 
     std::vector<std::pair<TexturePtr, PixelSize>> wanted;
+    for (auto& [source, copy] : _copies) {
+        if (wanted.size() == PreparedAtOnce) break;
+        if (copy.wantedMagnification == 0) continue;
+        const PixelSize size = NeededSize(*source, std::exchange(copy.wantedMagnification, 0.0f));
+        if (copy.size.width < size.width) wanted.emplace_back(copy.source, size);
+    }
     for (const TexturePtr& texture : Texture::Loaded())
         if (wanted.size() < PreparedAtOnce && isTooSmall(texture))
             wanted.emplace_back(texture, NeededSize(*texture, 1));

@@ -20,8 +20,9 @@ public:
     void Bind(int unit, const TexturePtr& texture, float magnification = 0);
     /// False for a picture that has not been rasterised yet.
     bool IsOpaque(const TexturePtr& texture) const;
-    /// Rasterises, on another thread, pictures that are loaded but not shown yet, so that showing them
-    /// doesn't stall a frame. Call it once a frame. Returns whether any are under way.
+    /// Rasterises, on another thread, pictures that are loaded but not shown yet, and larger copies of those
+    /// that were shown larger than their copy, so that neither stalls a frame. Call it once a frame. Returns
+    /// whether any are under way.
     bool PrepareUnseen();
 
 private:
@@ -33,6 +34,8 @@ private:
         int revision = -1;
         bool hasMipmaps = false;
         bool isOpaque = false;
+        /// The most it was shown at beyond what the copy is sharp for, since it was last prepared.
+        float wantedMagnification = 0;
     };
     struct Prepared {
         TexturePtr texture;
