@@ -14,7 +14,8 @@
 namespace zb {
 namespace {
 
-constexpr int FullestLevel = 97;
+/// The shipped level that costs the most to draw: 68 objects of eight kinds, six TNT crates among them.
+constexpr int FullestLevel = 90;
 /// Until the stage stands and its sign has gone.
 constexpr double LevelOpeningSeconds = 7;
 
