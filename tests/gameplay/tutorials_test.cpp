@@ -84,6 +84,34 @@ TEST_F(Tutorials, TheIntroFiresOnlyForAPressAndReleaseInItsHoleThenShowsTheBalls
     EXPECT_FALSE(IsTeaching());
 }
 
+TEST_F(Tutorials, AShotFiredWhileTheIntrosHoleStillOpensIsWatchedWithNoPanel) {
+    Enter(1);
+    ASSERT_TRUE(sim.RunUntil(IsTeaching));
+    const auto& intro = Find<TutorialIntro>();
+    const int moves = Game().GetRemainingMoves();
+    sim.Tap(IntroHole);
+    ASSERT_EQ(Game().GetRemainingMoves(), moves - 1);
+
+    constexpr float Endless = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 50; ++frame, sim.RunFrames()) {
+        ASSERT_EQ(Property(intro, "_HoleInnerWidth"), Endless) << "frame " << frame;
+        ASSERT_EQ(Property(intro, "_HoleOuterWidth"), Endless) << "frame " << frame;
+    }
+}
+
+TEST_F(Tutorials, AHoleSetAgainWhileItOpensEndsAtItsNewSize) {
+    Enter(1);
+    sim.RunSeconds(0.5);
+    const auto& intro = Find<TutorialIntro>();
+
+    intro.tint->Set(0.5f, 0.5f, 0.2f, 0.4f, 1);
+    sim.RunSeconds(0.25);
+    intro.tint->Set(0.5f, 0.5f, 0.05f, 0.1f, 0);
+    sim.RunSeconds(1);
+    EXPECT_EQ(Property(intro, "_HoleInnerWidth"), 0.05f);
+    EXPECT_EQ(Property(intro, "_HoleOuterWidth"), 0.1f);
+}
+
 TEST_F(Tutorials, TheIntroShotKnocksMostOfTheFirstLevelOffItsTable) {
     Enter(1);
     const int objects = Game().GetRemainingObjectCount();

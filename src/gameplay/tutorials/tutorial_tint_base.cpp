@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "foundation/buttons/vusk_button.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 
 namespace zb {
@@ -25,13 +24,27 @@ void TutorialTintBase::Listen(Event<>& event, Action action) {
 }
 
 void TutorialTintBase::Open(PropertyId size, float target, float duration) {
+    StopOpening(size);
     SetProperty(size, duration > 0 ? 0 : target);
-    if (duration > 0)
-        Tween::MaterialFloat(*this, _tintMaterial, size.Name(), target, duration).SetEase(Ease::Linear);
+    if (duration <= 0) return;
+    _openings.push_back(
+        {size,
+         Tween::MaterialFloat(*this, _tintMaterial, size.Name(), target, duration).SetEase(Ease::Linear)});
 }
 
 void TutorialTintBase::MakeEndless(std::initializer_list<PropertyId> sizes) {
-    for (const PropertyId size : sizes) SetProperty(size, std::numeric_limits<float>::max());
+    for (const PropertyId size : sizes) {
+        StopOpening(size);
+        SetProperty(size, std::numeric_limits<float>::max());
+    }
+}
+
+void TutorialTintBase::StopOpening(PropertyId size) {
+    std::erase_if(_openings, [size](const Opening& opening) {
+        if (opening.size != size && opening.tween.IsActive()) return false;
+        opening.tween.Kill();
+        return true;
+    });
 }
 
 }  // namespace zb

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/core/event.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace zb {
 
@@ -34,14 +36,22 @@ protected:
     void SetProperty(PropertyId property, const Color& value) { _tintMaterial->SetColor(property, value); }
     /// Grows one of a hole's sizes evenly from nothing, or sets it at once if there is no duration.
     void Open(PropertyId size, float target, float duration);
-    /// A tween that is still opening one of them goes on.
+    /// Also stops their opening, which would otherwise bring the panel back.
     void MakeEndless(std::initializer_list<PropertyId> sizes);
 
 private:
     void OnCreate() override;
     void Listen(Event<>& event, Action action);
+    /// Whatever is set last wins: an earlier opening of the same size stops.
+    void StopOpening(PropertyId size);
+
+    struct Opening {
+        PropertyId size;
+        Tween tween;
+    };
 
     MaterialPtr _tintMaterial;
+    std::vector<Opening> _openings;
 };
 
 }  // namespace zb
