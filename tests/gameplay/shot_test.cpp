@@ -108,6 +108,31 @@ TEST_F(Shot, AWormholesCornerOnlyDeflects) {
     EXPECT_EQ(Game().GetLiveBalls().size(), 1u);
 }
 
+TEST_F(Shot, AWormholeOnAScaledTableSwallowsOnItsFaceAndDeflectsAtItsCorner) {
+    struct Case {
+        float scale;
+        Vec2 aim;  // On its front, in shares of the half extent.
+        bool swallows;
+    };
+    for (const auto& [scale, aim, swallows] : {Case{2, {0, 0.1f}, true},
+                                               {2, {0.55f, 0}, true},
+                                               {2, {0.9f, 0.9f}, false},
+                                               {2, {1.1f, 1.1f}, false},
+                                               Case{0.5f, {0, -0.5f}, true},
+                                               {0.5f, {0.4f, -0.5f}, true},
+                                               {0.5f, {1.3f, 1.3f}, false},
+                                               {0.5f, {2, 2}, false}}) {
+        Json table = TableTop(9 / scale, 1.4f);
+        table["scl"] = {{"x", scale}, {"y", scale}, {"z", scale}};
+        Start(Level({Stage({Piece(Wormhole), Piece(CanCylinder, -4 / scale)}, table)}, 20));
+        sim.RunSeconds(0.5);
+        const float half = scale / 2;
+        Fire(Vec3(aim * half, -half) + Vec3(0, 2 + half, 0));
+        sim.RunSeconds(0.25);
+        EXPECT_EQ(Game().GetLiveBalls().empty(), swallows) << scale << " at " << aim.x << ", " << aim.y;
+    }
+}
+
 TEST_F(Shot, EveryBallComesBackWhereverItWent) {
     StartWith({Piece(StoneSquare, 0, 0, 0, 5)}, 6);
     for (const Vec3& target : {Vec3(0, 4, -0.5f), {5, 11, 0}, {-5, 2, 0}, {2, 1.9f, 0}, {2, 3, 0}}) {

@@ -5,6 +5,7 @@
 #include "gameplay/world/disc_object.h"
 #include "gameplay/world/particle_object.h"
 #include "gameplay/world/table.h"
+#include "gameplay/world/wormhole_object.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
@@ -46,6 +47,31 @@ TEST_F(Objects, AJarBreaksAboveTheThresholdAndOnlyOnce) {
     sim.RunFrames(4);
     EXPECT_EQ(DebrisCount(), 1);
     EXPECT_FALSE(jar);
+}
+
+TEST_F(Objects, AWormholeJudgesFaceAndEdgeAlikeOnTablesOfAnyScale) {
+    using enum WormholeObject::HitType;
+    // Where the ball meets the frame, in shares of its half extent along its own axes.
+    const std::pair<Vec3, WormholeObject::HitType> points[] = {
+        {{0, 0, -1}, Face},           {{0.65f, 0.6f, -1}, Face},    {{0.69f, 0, 1}, Face},
+        {{0.75f, 0, -1}, Edge},       {{-0.8f, -0.1f, 0.8f}, Edge}, {{0.72f, -0.72f, 0.72f}, Edge},
+        {{-0.6f, 0.6f, -0.6f}, Face}, {{0, 1, 0.75f}, Edge},
+    };
+    for (const Vec3& scale : {Vec3(1), Vec3(2), Vec3(0.5f), Vec3(2, 0.5f, 1)}) {
+        Json table = TableTop(5, 1.4f);
+        table["scl"] = {{"x", scale.x}, {"y", scale.y}, {"z", scale.z}};
+        Start(Level({Stage({Piece(Wormhole), Piece(CanCylinder, -2)}, table)}));
+        sim.RunSeconds(0.5);
+        const auto& wormhole = dynamic_cast<WormholeObject&>(*Game().GetLiveObjects().at(0));
+        const Vec3 halfExtent = wormhole.boxCollider->Size() * 0.5f * wormhole.Object().WorldScale();
+        ASSERT_EQ(halfExtent, scale * 0.5f);
+        for (const auto& [share, hit] : points) {
+            const Vec3 point = wormhole.rb->Position() + wormhole.rb->Rotation() * (share * halfExtent);
+            EXPECT_EQ(wormhole.CalculateHitType(point), hit)
+                << "scale " << scale.x << ", " << scale.y << ", " << scale.z << " at " << share.x << ", "
+                << share.y << ", " << share.z;
+        }
+    }
 }
 
 TEST_F(Objects, TntChainsAndTakesWhatIsWithinReachOnce) {

@@ -24,11 +24,11 @@ void WormholeObject::OnStep() {
 }
 
 WormholeObject::HitType WormholeObject::CalculateHitType(const Vec3& point) const {
-    const Vec3 halfExtents = boxCollider->Size() * 0.5f * glm::abs(Object().WorldScale());
-    // A contact point is from the start of its step, and the hit has knocked the frame on since.
+    // A contact point is from the start of its step, and the hit has knocked the frame on since. In the
+    // frame's own space its scale is undone, so the collider's size is the extent to measure by.
     const Vec3 local =
         glm::conjugate(GetRbDeltaRotation()) * (point - _positionBeforeHit) / Object().WorldScale();
-    const Vec3 reach = glm::abs(local) / halfExtents;
+    const Vec3 reach = glm::abs(local) / (boxCollider->Size() * 0.5f);
     const int axes = (reach.x > EdgeThreshold) + (reach.y > EdgeThreshold) + (reach.z > EdgeThreshold);
     return axes < 2 ? HitType::Face : HitType::Edge;
 }
