@@ -1,5 +1,6 @@
 #include "platform/animation/clip_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,8 @@ std::vector<Handle<ClipPlayer>> players;
 
 void ClipPlayer::AddClip(const std::string& name, AnimationClip clip) {
     if (_clips.empty()) _first = name;
+    for (AnimationEvent& event : clip.events) event.time = std::clamp(event.time, 0.0f, clip.duration);
+    std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
     _clips[name] = std::move(clip);
 }
 
@@ -24,6 +27,7 @@ bool ClipPlayer::Play(const std::string& name) {
     _current = name;
     _playing = &found->second;
     _time = 0;
+    ++_plays;
     if (*_playing) _playing->sample(Object(), 0);
     return true;
 }
@@ -36,12 +40,29 @@ void ClipPlayer::OnEnable() {
 
 void ClipPlayer::Advance(float seconds) {
     const AnimationClip& clip = *_playing;
-    _time += seconds;
-    if (clip.loops && clip.duration > 0) _time = std::fmod(_time, clip.duration);
+    const float from = _time;
+    const float to = _time + seconds;
+    _time = clip.loops && clip.duration > 0 ? std::fmod(to, clip.duration) : to;
     const bool ended = _time >= clip.duration;
     if (ended) Stop();
+    const unsigned plays = _plays;
     if (clip) clip.sample(Object(), ended ? 1 : _time / clip.duration);
-    if (ended && !IsPlaying()) OnClipEnded();  // The last pose may have started another clip.
+    FireEvents(clip, from, to, ended, plays);
+    if (ended && _plays == plays) OnClipEnded();  // The last pose or an event may have started another clip.
+}
+
+void ClipPlayer::FireEvents(const AnimationClip& clip, float from, float to, bool ended, unsigned plays) {
+    const float lap = clip.loops ? clip.duration : 0;
+    for (float lapStart = 0;; lapStart += lap) {
+        for (const AnimationEvent& event : clip.events) {
+            const float at = lapStart + event.time;
+            if (at < from || (at >= to && !ended)) continue;
+            if (_plays != plays) return;
+            // A fault in one event leaves the clip and its other events alone.
+            if (event.fire) Guarded([&] { event.fire(Object()); });
+        }
+        if (lap <= 0 || lapStart + lap >= to) return;
+    }
 }
 
 void ClipPlayer::AdvanceAll() {
