@@ -28,6 +28,9 @@ constexpr std::array<Pulse, 9> Presets{{{0.3f, 1, 30},
                                         {1, 1, 40},
                                         {0.3f, 0, 160}}};
 
+constexpr std::array<const char*, 9> PresetNames{"Selection", "Success", "Warning", "Failure", "Light",
+                                                 "Medium",    "Heavy",   "Rigid",   "Soft"};
+
 /// Looked up for each pulse, so that a controller may come and go. It stays open until the window closes.
 SDL_GameController* FindController() {
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
@@ -57,7 +60,13 @@ void RumbleHaptics::Initialize() {
     if (!FindController()) Log::Info("[Haptics] No controller to rumble.");
 }
 
-void RumbleHaptics::PlayPreset(HapticPreset preset) { Rumble(Presets.at(static_cast<std::size_t>(preset))); }
+// Presets are rare (they mark what the player achieved), so each is logged; that is all a machine without a
+// controller feels of them.
+void RumbleHaptics::PlayPreset(HapticPreset preset) {
+    const auto index = static_cast<std::size_t>(preset);
+    Log::Info("[Haptics] {}", PresetNames.at(index));
+    Rumble(Presets.at(index));
+}
 
 void RumbleHaptics::PlayEmphasis(float amplitude, float frequency) {
     Rumble({amplitude, frequency, EmphasisMilliseconds});
