@@ -12,7 +12,7 @@ void BottomNavigationBigItem::PlaySelectAnimation() {
     SceneObject& content = contentTransform->Object();
     const Vec3 fullScale = content.LocalScale();
     content.SetLocalScale(fullScale * 0.4f);
-    _selectAnimation = Tween::Scale(content, fullScale, 0.075f);
+    _selectAnimation = Tween::Scale(content, fullScale, SelectDuration);
 }
 
 void BottomNavigationButton::OnCreate() { button->Bind(*this, &BottomNavigationButton::OnClick); }

@@ -17,6 +17,8 @@ public:
 /// A tab while it is selected.
 class BottomNavigationBigItem final : public Component {
 public:
+    static constexpr float SelectDuration = 0.075f;
+
     Handle<AnchoredRect> rectTransform;
     Handle<AnchoredRect> contentTransform;
 

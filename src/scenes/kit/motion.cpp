@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "platform/animation/clip_player.h"
 #include "platform/core/frame_time.h"
 
 namespace zb::kit {
 namespace {
 
 constexpr float PopDuration = 0.3f;
+/// Where PopCurve is at its largest.
+constexpr float PopPeak = 0.6f * PopDuration;
 
 struct Wave {
     float period = 1;
@@ -68,6 +71,18 @@ private:
 Curve PopCurve() { return {{0, 0, 3}, {0.6f, 1.12f}, {1, 1}}; }
 
 void PopIn(Node piece, float delay) { Motion::Of(piece).popDelay = delay; }
+
+void PopIn(Node piece, float delay, Feel landing) {
+    PopIn(piece, delay);
+    FeelAt(piece, landing, delay + PopPeak);
+}
+
+void FeelAt(Node piece, Feel preset, float at) {
+    piece.object.Add<AnimationHaptics>();
+    const AnimationEvent feel{at,
+                              [preset](SceneObject& object) { (object.Get<AnimationHaptics>().*preset)(); }};
+    piece.object.Add<ClipPlayer>().AddClip("Feel", {at, {}, false, {feel}});
+}
 
 void Pulse(Node piece, float amount, float period) {
     auto& motion = Motion::Of(piece);

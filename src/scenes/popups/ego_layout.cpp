@@ -68,7 +68,7 @@ BasePopup& BuildEgoPopup(kit::Node layer) {
     popup.coinPanelTransform = kit::CoinCounter(popup, PopupCoinsPlace).root;
     popup.contentTransform = kit::Group(popup, "Content", PanelSize);
     const auto panel = kit::Panel(popup.contentTransform, "Out of Balls!", PanelSize);
-    kit::PopIn(panel);
+    kit::PopIn(panel, 0, &AnimationHaptics::PlayFailure);
 
     auto& viewport = kit::Group(panel, "Pages", PageSize, kit::Top(150 + PageSize.y / 2));
     viewport.Object().Add<RectClip>();

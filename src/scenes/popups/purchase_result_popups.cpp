@@ -11,23 +11,26 @@ struct Result {
     const char* headline;
     const char* message;
     const char* art;
-    /// A small icon on the picture's corner that says how it went.
+    /// A small icon on the picture's corner that says how it went, and what the player feels as it lands.
     const char* mark;
+    kit::Feel feel;
     kit::Hue hue;
     bool celebrates = false;
 };
 
-constexpr Result Succeeded{
-    "PurchaseSuccessPopup", "Thank You!", "Your purchase was successful. Enjoy!", "shop/bundle_1", "check",
-    kit::Hue::Blue,         true};
+constexpr Result Succeeded{"PurchaseSuccessPopup", "Thank You!", "Your purchase was successful. Enjoy!",
+                           "shop/bundle_1",        "check",      &AnimationHaptics::PlaySuccess,
+                           kit::Hue::Blue,         true};
 constexpr Result Failed{
     "PurchaseFailedPopup", "Purchase Failed", "Something went wrong. Please try again later.",
-    "icons/shop",          "warning",         kit::Hue::Red};
+    "icons/shop",          "warning",         &AnimationHaptics::PlayFailure,
+    kit::Hue::Red};
 constexpr Result Cancelled{"PurchaseCancelledPopup",
                            "Cancelled",
                            "The purchase was cancelled. You were not charged.",
                            "icons/shop",
                            "cross",
+                           nullptr,
                            kit::Hue::Blue};
 
 BasicPopup& BuildResult(kit::Node layer, const Result& result) {
@@ -42,7 +45,10 @@ BasicPopup& BuildResult(kit::Node layer, const Result& result) {
     auto& picture = kit::Picture(stage, result.art, Vec2(result.celebrates ? 420 : 330));
     kit::PopIn(picture, 0.05f);
     auto& mark = kit::Icon(stage, result.mark, 170, kit::At(result.celebrates ? 250 : 170, -110));
-    kit::PopIn(mark, 0.25f);
+    if (result.feel)
+        kit::PopIn(mark, 0.25f, result.feel);
+    else
+        kit::PopIn(mark, 0.25f);
     kit::Sway(mark);
     if (result.celebrates) kit::Twinkle(stage, {620, 360});
 

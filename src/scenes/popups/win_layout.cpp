@@ -32,7 +32,7 @@ BasePopup& BuildWinPopup(kit::Node layer) {
     kit::PopIn(kit::Sunburst(popup, 1700, Centre));
 
     auto& trophy = kit::Icon(popup, "trophy", 560, Centre);
-    kit::PopIn(trophy, 0.1f);
+    kit::PopIn(trophy, 0.1f, &AnimationHaptics::PlaySuccess);
     kit::Sway(trophy, 4, 1.6f);
     kit::Twinkle(popup, {760, 640}, Centre);
     popup.winParticles = kit::Confetti(popup);
