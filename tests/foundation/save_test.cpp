@@ -56,16 +56,19 @@ TEST_F(Save, LoadsAnOlderOrNewerFileWithoutWritingAndKeepsItsValuesExactly) {
     const std::string entries =
         R"("ab_entries":{"data":[{"key":"a\"é","participationDraw":0.1,"variantId":null},)"
         R"({"key":"b","participationDraw":1.0,"variantId":2}]})";
-    const std::string purchases =
-        R"("purchases":{"purchases":[{"productId":"p","price":4.99,"currency":"USD"}]})";
+    // A purchase from before the record kept its order gets an empty one.
+    const std::string purchase =
+        R"("purchases":{"purchases":[{"productId":"p","price":4.99,"currency":"USD")";
+    const std::string purchases = purchase + R"(,"transactionId":""}]})";
     const std::string sessionEnd = R"("pending_session_end_unix_sec":5000000000)";
     GivenFile(
-        "{" + purchases + "," + entries + "," + sessionEnd +
+        "{" + purchase + "}]}," + entries + "," + sessionEnd +
         R"(,"future":[1],"level":7,"country":null,"tutorial_progress":{"genericItemTutorialsDone":[6,1]}})");
     CountWrites();
 
     EXPECT_EQ(SaveData::Level(), 7);
     EXPECT_EQ(SaveData::Coins(), 1000);
+    EXPECT_FALSE(SaveService::StartedFromDefaults());
     sim.RunSeconds(2);
     EXPECT_EQ(writes, 0);
 
@@ -110,6 +113,29 @@ TEST_F(Save, EachChangeReachesTheFileAsSoonAsItsItemAsks) {
     SaveData::SetSfxOn(false);
     sim.Background(1);
     EXPECT_EQ(writes, 4);
+}
+
+TEST_F(Save, ChangesMadeTogetherReachTheFileInOneWriteAfterTheLastOfThem) {
+    SaveService::Data();
+    CountWrites();
+    SaveService::ChangeTogether([&] {
+        SaveData::SetCoins(7);
+        SaveData::SetCountry("NL");
+        SaveService::Save();
+        EXPECT_EQ(writes, 0);
+        SaveData::SetLevel(9);
+    });
+    EXPECT_EQ(writes, 1);
+    const auto saved = nlohmann::json::parse(FileBytes());
+    EXPECT_EQ(saved.at("coins"), 7);
+    EXPECT_EQ(saved.at("level"), 9);
+    sim.RunFrames();
+    EXPECT_EQ(writes, 1) << "the frame's write was done";
+
+    SaveService::ChangeTogether([] { SaveData::SetCoins(8); });
+    EXPECT_EQ(writes, 1) << "a change that can wait for the end of the frame still does";
+    sim.RunFrames();
+    EXPECT_EQ(writes, 2);
 }
 
 TEST_F(Save, WhicheverFileOperationFailsTheFileIsWholeAndTheAutoSaveCatchesUp) {
@@ -193,6 +219,7 @@ TEST_P(UnreadableSave, IsKeptBesideEarlierCopiesAndTheGameStartsAfresh) {
     GivenFile(GetParam());
 
     EXPECT_EQ(SaveData::Coins(), 1000);
+    EXPECT_TRUE(SaveService::StartedFromDefaults());
     EXPECT_EQ(FileBytes(), DefaultFile);
     EXPECT_EQ(Files::Read(earlier), "earlier");
     EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-2"), GetParam());

@@ -8,7 +8,6 @@
 #include "platform/store/store.h"
 #include "playtest/screen_reader.h"
 #include "services/services_test.h"
-#include "services/store/granted_orders.h"
 #include "services/store/iap_manager.h"
 #include "services/store/persisted_purchases_helper.h"
 
@@ -93,9 +92,10 @@ TEST_F(Purchases, APurchaseIsPricedRecordedAndReported) {
     Buy(Coin2);
 
     EXPECT_FALSE(IsOverlayUp());
-    EXPECT_THAT(
-        *Files::Read(SaveService::SavePath()),
-        testing::HasSubstr(R"([{"productId":"vusk.bramblebop.coin2","price":4.99,"currency":"USD"}])"));
+    EXPECT_THAT(*Files::Read(SaveService::SavePath()),
+                testing::HasSubstr(R"([{"productId":"vusk.bramblebop.coin2","price":4.99,"currency":"USD",)"
+                                   R"("transactionId":")" +
+                                   SandboxLedger::Read().back().order.transactionId + R"("}])"));
     const auto success = Sent("purchase_success").at(0);
     EXPECT_EQ(success["price_micros"], 4'990'000);
     EXPECT_EQ(success["source"], "shop_page");
@@ -131,7 +131,7 @@ TEST_F(Purchases, RefusesBeforeThePricesArriveAnUnknownProductAndOneInFlight) {
     EXPECT_EQ(SaveData::Coins(), 2000);
 }
 
-TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGoodsAreOnTheDisk) {
+TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGoodsAreOnTheDiskAndIsNotGrantedTwiceMeanwhile) {
     LaunchAndConnect();
     // A folder where the temporary file should go fails the save, but not the store's own file.
     const Path obstacle = SaveService::SavePath() += ".tmp";
@@ -140,13 +140,15 @@ TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGoodsAreOnTheDisk) {
     sim.RunSeconds(3);
     EXPECT_EQ(SaveData::Coins(), 2000);
     EXPECT_FALSE(IsLastOrderConfirmed());
+    Store::Current().OnPurchasePending.Invoke(SandboxLedger::Read().back().order);
+    EXPECT_EQ(SaveData::Coins(), 2000);
 
     std::filesystem::remove(obstacle);
     ASSERT_TRUE(sim.RunUntil(IsLastOrderConfirmed, 1.1));
     EXPECT_EQ(SavedCoins(), 2000);
 }
 
-TEST_F(Purchases, AnOrderThatAnEarlierRunNeverConfirmedIsGrantedQuietly) {
+TEST_F(Purchases, AnOrderThatAnEarlierRunNeverConfirmedIsGrantedQuietlyAndRecorded) {
     SandboxLedger::AddPaid({"earlier", {"vusk.bramblebop.coin1", "withdrawn", "vusk.bramblebop.coin2"}});
     LaunchAndConnect();
 
@@ -155,32 +157,27 @@ TEST_F(Purchases, AnOrderThatAnEarlierRunNeverConfirmedIsGrantedQuietly) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "IAP data not found for productId: withdrawn"));
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_THAT(Sent("purchase_success"), IsEmpty());
-    EXPECT_FALSE(PersistedPurchasesHelper::HasAnyPurchases());
+    EXPECT_TRUE(PersistedPurchasesHelper::GetIAPItemBought(Coin1) &&
+                PersistedPurchasesHelper::GetIAPItemBought(Coin2));
+    EXPECT_TRUE(PersistedPurchasesHelper::HoldsOrder("earlier"));
 }
 
-TEST_F(Purchases, AnOrderIsNotedBeforeItsGoodsAreSavedAndIsNotGrantedAgain) {
-    LaunchAndConnect();
-    std::filesystem::create_directory(SaveService::SavePath() += ".tmp");
-    Buy(Coin1);
-    const Order order = SandboxLedger::Read().back().order;
-    GrantedOrders onTheDisk;
-    onTheDisk.Load();
-    EXPECT_TRUE(onTheDisk.Contains(order.transactionId));
-
-    Store::Current().OnPurchasePending.Invoke(order);
-    EXPECT_EQ(SaveData::Coins(), 2000);
-}
-
-TEST_F(Purchases, AfterAKillAnOrderIsGrantedAgainOnlyIfItsGoodsMissedTheSaveFile) {
-    SandboxLedger::AddPaid({"saved", {"vusk.bramblebop.coin1"}});
-    SandboxLedger::AddPaid({"unsaved", {"vusk.bramblebop.coin2"}});
-    Files::Replace(Folders::PersistentData() / "granted_orders.json", R"({"saved":1,"unsaved":2})");
-    Launch(
-        R"({"session_id":1,"coins":2000,"purchases":{"purchases":[{"productId":"vusk.bramblebop.coin1"}]}})");
+TEST_F(Purchases, AnOrderThatComesAgainIsGrantedOnlyIfItsGoodsMissedTheSaveFile) {
+    // Earlier versions noted granted orders in a file of their own, with the record's length at the time.
+    SandboxLedger::AddPaid({"noted", {"vusk.bramblebop.coin1"}});
+    SandboxLedger::AddPaid({"noted-unsaved", {"vusk.bramblebop.coin2"}});
+    SandboxLedger::AddPaid({"recorded", {"vusk.bramblebop.coin3"}});
+    SandboxLedger::AddPaid({"lost", {"vusk.bramblebop.coin1"}});
+    Files::Replace(Folders::PersistentData() / "granted_orders.json", R"({"noted":1,"noted-unsaved":3})");
+    Launch(R"({"session_id":1,"coins":2000,"purchases":{"purchases":[{"productId":"vusk.bramblebop.coin1"},)"
+           R"({"productId":"vusk.bramblebop.coin3","transactionId":"recorded"}]}})");
     sim.RunSeconds(0.5);
 
-    EXPECT_EQ(SavedCoins(), 7000);
+    EXPECT_EQ(SavedCoins(), 2000 + 5000 + 1000);
     for (const auto& entry : SandboxLedger::Read()) EXPECT_TRUE(entry.isConfirmed);
+    for (const char* order : {"noted-unsaved", "lost"})
+        EXPECT_TRUE(PersistedPurchasesHelper::HoldsOrder(order));
+    EXPECT_THAT(SaveData::Purchases().purchases, SizeIs(4));
 }
 
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {

@@ -43,6 +43,7 @@ void ForEachField(PersistedPurchaseItem& item, auto visit) {
     visit("productId", item.productId);
     visit("price", item.price);
     visit("currency", item.currency);
+    visit("transactionId", item.transactionId);
 }
 
 /// Our own, because the JSON library would widen a float and write 4.99 as 4.989999771118164.

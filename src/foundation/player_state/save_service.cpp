@@ -38,6 +38,7 @@ void SaveService::LoadOrCreate() {
         Log::Warning("[Save] The save file is unreadable; starting from the defaults. {}", error.what());
         *_data = SaveData();
         _unreadableFileInPlace = true;
+        _startedFromDefaults = true;
         _dirty = true;
     }
     _suppressDirty = false;
@@ -57,6 +58,10 @@ void SaveService::HandleChange(SaveBehaviour behaviour) {
 void SaveService::Save() {
     EnsureInitialized();
     if (!_dirty || _writingStopped) return;
+    if (_changesRunning > 0) {
+        _writeHeldBack = true;
+        return;
+    }
     CancelFrameEndSave();
     if (!TryWrite()) return;
     _dirty = false;
@@ -69,6 +74,19 @@ void SaveService::SaveThen(Action action) {
         _waitingForWrite.push_back(std::move(action));
     else
         action();
+}
+
+void SaveService::ChangeTogether(const Action& changes) {
+    EnsureInitialized();
+    struct Holding {
+        Holding() { ++_changesRunning; }
+        ~Holding() { --_changesRunning; }
+    };
+    {
+        const Holding holding;
+        changes();
+    }
+    if (_changesRunning == 0 && std::exchange(_writeHeldBack, false)) Save();
 }
 
 bool SaveService::TryWrite() {

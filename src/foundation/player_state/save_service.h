@@ -34,6 +34,11 @@ public:
     /// Saves, and runs `action` once every change so far is on the disk: now, or after the first write
     /// that succeeds.
     static void SaveThen(Action action);
+    /// Runs `changes` so that the file gets all of them in one write or none: nothing is written while they
+    /// run, not even for SaveNow, and a write that was asked for meanwhile comes as soon as they are done.
+    static void ChangeTogether(const Action& changes);
+    /// The file was there but couldn't be read, so the record began from the defaults.
+    static bool StartedFromDefaults() { return _startedFromDefaults; }
     /// Deletes the file. The record in memory stays, and its next change writes the file again.
     static void Delete();
     /// Nothing is written from now until the process ends.
@@ -54,6 +59,9 @@ private:
     static inline bool _writingStopped = false;
     static inline bool _lastWriteFailed = false;
     static inline bool _unreadableFileInPlace = false;
+    static inline bool _startedFromDefaults = false;
+    static inline int _changesRunning = 0;
+    static inline bool _writeHeldBack = false;
     static inline RoutineHandle _frameEndRoutine;
     static inline std::vector<Action> _waitingForWrite;
     static Handle<SaveHelper> _helper;

@@ -21,19 +21,10 @@ void GrantedOrders::Load() {
         for (const auto& [transactionId, noted] : notes.items()) {
             std::int64_t length = 0;
             ReadJson(noted, length);
-            if (length <= RecordLength()) _recordLengths[transactionId] = length;
+            if (length <= RecordLength()) _transactionIds.insert(transactionId);
         }
     } catch (const std::exception& error) {
         Log::Warning("[IAP] Couldn't read the granted orders. {}", error.what());
-    }
-}
-
-void GrantedOrders::Add(const std::string& transactionId) {
-    if (transactionId.empty() || !_recordLengths.emplace(transactionId, RecordLength()).second) return;
-    try {
-        Files::Replace(File(), WriteJson(_recordLengths));
-    } catch (const std::system_error& error) {
-        Log::Warning("[IAP] Couldn't note the granted order. {}", error.what());
     }
 }
 

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
+#include <set>
 #include <string>
 
 namespace zb {
 
-/// The orders whose goods the player has, so that one that the store delivers again, because its confirmation
-/// never arrived, is not granted twice. They are kept in "granted_orders.json", beside the save file.
+/// The orders that an earlier version of the game noted as granted in "granted_orders.json", beside the save
+/// file. The purchase record now holds the order of everything granted, written in the same save as the
+/// goods; this file is only read, so that such an order that never reached the store's confirmation is not
+/// granted again.
 ///
-/// Each is noted with the length of the purchase record, and holds only if the save file has caught up with
-/// that. So an order that lengthens the record may be noted before its goods are saved; any other, only
-/// after. A file that can't be read or written is logged, and then errs in the player's favour.
+/// Each note holds only if the save file had caught up with the record length noted with it. A file that
+/// can't be read is logged, and then errs in the player's favour.
 class GrantedOrders {
 public:
     /// Call it before this launch has added to the purchase record.
     void Load();
 
-    bool Contains(const std::string& transactionId) const { return _recordLengths.contains(transactionId); }
-    void Add(const std::string& transactionId);
+    bool Contains(const std::string& transactionId) const { return _transactionIds.contains(transactionId); }
 
 private:
-    std::map<std::string, std::int64_t> _recordLengths;
+    std::set<std::string> _transactionIds;
 };
 
 }  // namespace zb

@@ -15,6 +15,7 @@
 #include "platform/storage/resources.h"
 #include "platform/store/store.h"
 #include "services/store/iap_library.h"
+#include "services/store/persisted_purchases_helper.h"
 #include "services/store/purchase_reports.h"
 
 namespace zb {
@@ -128,7 +129,7 @@ void IAPManager::StartPurchase(const std::string& productId, IAPSource source, I
     const IAPTrack track{productId, Uuid::New().Hyphenated(), std::move(onComplete), source};
     if (CommonUtils::IsEditor()) {
         _activeTracks.push_back(track);
-        return ProcessPurchaseInternal(productId);
+        return ProcessPurchaseInternal(productId, "");
     }
     if (const auto refusal = FindRefusal(productId)) {
         Log::Error("{}", *refusal);
@@ -157,24 +158,24 @@ std::optional<IAPTrack> IAPManager::TakeTrack(const std::string& productId) {
 }
 
 void IAPManager::OnPurchasePending(const Order& order) {
-    if (!_grantedOrders.Contains(order.transactionId)) ProcessOrder(order);
+    if (order.productIds.empty()) Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
+    if (!IsGranted(order))
+        SaveService::ChangeTogether([&] {
+            for (const std::string& productId : order.productIds)
+                ProcessPurchaseInternal(productId, order.transactionId);
+        });
     // The store forgets a confirmed order, so a crash before the goods are on the disk would lose them.
     SaveService::SaveThen([manager = Handle(*this), order] {
-        if (!manager) return;
-        manager->_grantedOrders.Add(order.transactionId);
-        manager->_store->ConfirmPurchase(order);
+        if (manager) manager->_store->ConfirmPurchase(order);
     });
 }
 
-void IAPManager::ProcessOrder(const Order& order) {
-    if (order.productIds.empty()) Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
-    const std::size_t recordLength = SaveData::Purchases().purchases.size();
-    for (const std::string& productId : order.productIds) ProcessPurchaseInternal(productId);
-    // Noted ahead of the save, so that the goods are never on the disk without the note.
-    if (SaveData::Purchases().purchases.size() > recordLength) _grantedOrders.Add(order.transactionId);
+bool IAPManager::IsGranted(const Order& order) const {
+    return PersistedPurchasesHelper::HoldsOrder(order.transactionId) ||
+           _grantedOrders.Contains(order.transactionId);
 }
 
-void IAPManager::ProcessPurchaseInternal(const std::string& productId) {
+void IAPManager::ProcessPurchaseInternal(const std::string& productId, const std::string& transactionId) {
     const auto track = TakeTrack(productId);
     _purchaseCanvas->SetActive(false);
     const IAPItemData* data = IAPLibrary::GetDataById(productId);
@@ -185,21 +186,25 @@ void IAPManager::ProcessPurchaseInternal(const std::string& productId) {
     }
     Grant(*data);
 
+    // Whatever is granted goes into the record with its order, in the same write as the goods, so that
+    // the order is granted again only if they never reached the disk.
     const auto price = GetPrice(productId);
+    PersistPurchase(productId, price ? static_cast<float>(price->Amount()) : 0.0f,
+                    price ? price->currency : "", transactionId);
     if (!track || !price) {
         Log::Info("[IAP] Processed purchase without active track: {}", productId);
         if (track) Answer(track->OnComplete, IAPResult::Success);
         return;
     }
-    PersistPurchase(productId, static_cast<float>(price->Amount()), price->currency);
     Answer(track->OnComplete, IAPResult::Success);
     OpenPopup(PopupType::PurchaseSuccess);
     Guarded([&] { PurchaseReports::SendSuccess(*track, *price); });
 }
 
-void IAPManager::PersistPurchase(const std::string& productId, float price, const std::string& currency) {
+void IAPManager::PersistPurchase(const std::string& productId, float price, const std::string& currency,
+                                 const std::string& transactionId) {
     try {
-        SaveData::Purchases().purchases.push_back({productId, price, currency});
+        SaveData::Purchases().purchases.push_back({productId, price, currency, transactionId});
         SaveService::HandleChange(SaveBehaviour::SaveAtFrameEnd);
     } catch (const std::exception& error) {
         Log::Error("Couldn't persist purchase: {}", error.what());

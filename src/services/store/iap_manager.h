@@ -14,8 +14,9 @@ namespace zb {
 
 class Store;
 
-/// Sells the catalogue's products through the store. An order is confirmed only once its goods are on the
-/// disk. Main thread only.
+/// Sells the catalogue's products through the store. An order's goods reach the disk in one write with its
+/// entry in the purchase record, which is what keeps an order that comes again from being granted twice; the
+/// order is confirmed only after that write. Main thread only.
 class IAPManager final : public ServiceBehaviour {
 public:
     /// Makes the overlay from the ObjectTemplate resource "PurchaseCanvas".
@@ -36,7 +37,9 @@ public:
     /// Grants again what the store says the player owns for good. Ignored while a restore is running.
     void RestorePurchases(std::function<void(bool succeeded)> onComplete);
 
-    static void PersistPurchase(const std::string& productId, float price, const std::string& currency);
+    /// `transactionId` names the store's order, when there is one.
+    static void PersistPurchase(const std::string& productId, float price, const std::string& currency,
+                                const std::string& transactionId = {});
 
 private:
     void Initialize();
@@ -50,8 +53,8 @@ private:
     void OnPurchaseFailed(const Order& order, PurchaseFailureReason reason);
 
     std::optional<std::string> FindRefusal(const std::string& productId) const;
-    void ProcessOrder(const Order& order);
-    void ProcessPurchaseInternal(const std::string& productId);
+    bool IsGranted(const Order& order) const;
+    void ProcessPurchaseInternal(const std::string& productId, const std::string& transactionId);
     std::optional<IAPTrack> TakeTrack(const std::string& productId);
     void EndRestore(bool succeeded);
 

@@ -19,4 +19,9 @@ bool PersistedPurchasesHelper::GetIAPItemBought(IAPItemType itemType) {
 
 bool PersistedPurchasesHelper::HasAnyPurchases() { return !SaveData::Purchases().purchases.empty(); }
 
+bool PersistedPurchasesHelper::HoldsOrder(std::string_view transactionId) {
+    return !transactionId.empty() && std::ranges::count(SaveData::Purchases().purchases, transactionId,
+                                                        &PersistedPurchaseItem::transactionId) > 0;
+}
+
 }  // namespace zb

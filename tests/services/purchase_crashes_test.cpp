@@ -1,0 +1,165 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/folders.h"
+#include "platform/store/sandbox_ledger.h"
+#include "support/process.h"
+
+namespace zb {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Under the sanitizers a launch takes many times as long, so they try every few crash points only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int Stride = 5;
+#else
+constexpr int Stride = 1;
+#endif
+
+constexpr int StartCoins = 1000;
+constexpr int PaidCoins = 1000;
+constexpr int KilledExitCode = 128 + SIGKILL;
+const std::string ProductId = "vusk.bramblebop.coin1";
+
+/// From the menu, one coin pack bought in the shop. Counting starts at the state line.
+const std::string Purchase =
+    "wait 5\n state\n tap ShopTab\n wait 0.6\n tap BuyCoin1\n wait 1\n tap Confirm purchase\n wait 2\n";
+/// Long enough for the store to deliver again what was never confirmed.
+const std::string Relaunch = "wait 3\n";
+
+/// The real game, killed right after one of its file operations, then launched again over the same folders.
+class PurchaseCrashes : public testing::Test {
+protected:
+    struct Run {
+        int exitCode;
+        std::string log;
+    };
+
+    /// A launch of `playtest script` with the killer preloaded: killed after operation `killAfter` (never
+    /// for 0), counted from the start or from the script's first state line, and listed in `trace` if given.
+    Run Launch(const std::string& script, int killAfter, bool fromState, const Path& trace = {}) const {
+        const Path scriptFile = folders->Root() / "script.txt";
+        Files::Replace(scriptFile, script);
+        std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
+                                           "ZB_FILE_OPS_ROOT=" + folders->Root().string(),
+                                           "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
+                                           // The sanitizers' library comes after the killer.
+                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
+        if (fromState) arguments.push_back("ZB_FILE_OPS_AFTER_OUTPUT=1");
+        if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
+        arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", scriptFile});
+        const ProcessResult result = Process(arguments).Wait();
+        return {result.exitCode, result.errors};
+    }
+
+    /// The operations of one launch that is not killed, one a line, up to the store's record of the
+    /// confirmation, after which nothing more can happen to the order.
+    std::vector<std::string> OperationsThroughTheConfirmation(const std::string& script,
+                                                              bool fromState) const {
+        const Path trace = folders->Root() / "operations.txt";
+        const Run run = Launch(script, 0, fromState, trace);
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        std::vector<std::string> operations;
+        std::ifstream file(trace);
+        for (std::string line; std::getline(file, line);) operations.push_back(line);
+
+        const auto confirmation =
+            std::ranges::find_if(operations.rbegin(), operations.rend(), [](auto& line) {
+                return line.find(" rename ") != std::string::npos && line.ends_with("/store.json");
+            });
+        EXPECT_NE(confirmation, operations.rend()) << "the store never wrote its orders";
+        // With the sync of its folder.
+        const auto end =
+            confirmation == operations.rbegin() ? operations.end() : std::next(confirmation.base());
+        operations.erase(end, operations.end());
+        return operations;
+    }
+
+    /// Launches twice more, as the player would, and checks that the order was either never paid or is the
+    /// player's exactly once.
+    void ExpectPaidExactlyOnceAfterRelaunches() const {
+        std::vector<int> coins;
+        for (int relaunch = 0; relaunch < 2; ++relaunch) {
+            const Run run = Launch(Relaunch, 0, false);
+            ASSERT_EQ(run.exitCode, 0) << run.log;
+            coins.push_back(Saved().at("coins"));
+        }
+        const auto orders = SandboxLedger::Read();
+        ASSERT_LE(orders.size(), 1u);
+        if (orders.empty()) {
+            EXPECT_THAT(coins, ElementsAre(StartCoins, StartCoins));
+            EXPECT_THAT(RecordedOrders(), IsEmpty());
+            return;
+        }
+        EXPECT_TRUE(orders.front().isConfirmed);
+        EXPECT_THAT(coins, ElementsAre(StartCoins + PaidCoins, StartCoins + PaidCoins));
+        EXPECT_THAT(RecordedOrders(), ElementsAre(ProductId + " " + orders.front().order.transactionId));
+    }
+
+    static void GivenPlayer() {
+        Files::Replace(Folders::PersistentData() / "save.json",
+                       fmt::format(R"({{"session_id":3,"level":5,"coins":{}}})", StartCoins));
+    }
+
+    static nlohmann::json Saved() {
+        return nlohmann::json::parse(Files::ReadText(Folders::PersistentData() / "save.json").value_or("{}"));
+    }
+
+    /// Each entry of the purchase record as its product and its order.
+    static std::vector<std::string> RecordedOrders() {
+        std::vector<std::string> entries;
+        const nlohmann::json saved = Saved();
+        for (const auto& entry : saved.at("purchases").at("purchases"))
+            entries.push_back(entry.value("productId", "") + " " + entry.value("transactionId", ""));
+        return entries;
+    }
+
+    /// A fresh set for every launch and the ones after it.
+    std::optional<TemporaryFolders> folders;
+};
+
+TEST_F(PurchaseCrashes, AKillAfterAnyFileOperationOfAPurchaseLeavesItPaidExactlyOnceOrNotAtAll) {
+    folders.emplace();
+    GivenPlayer();
+    const auto operations = OperationsThroughTheConfirmation(Purchase, true);
+    ASSERT_EQ(SandboxLedger::Read().size(), 1u);
+
+    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
+        SCOPED_TRACE("killed after " + operations[killAfter - 1]);
+        folders.emplace();
+        GivenPlayer();
+        const Run killed = Launch(Purchase, killAfter, true);
+        EXPECT_THAT(killed.exitCode, AnyOf(KilledExitCode, 0)) << killed.log;
+        ExpectPaidExactlyOnceAfterRelaunches();
+    }
+}
+
+TEST_F(PurchaseCrashes, AKillAfterAnyFileOperationOfARedeliveryLeavesTheOrderPaidExactlyOnce) {
+    const auto givenPaidOrder = [] {
+        GivenPlayer();
+        SandboxLedger::AddPaid({"paid-before-a-crash", {ProductId}});
+    };
+    folders.emplace();
+    givenPaidOrder();
+    const auto operations = OperationsThroughTheConfirmation(Relaunch, false);
+
+    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
+        SCOPED_TRACE("killed after " + operations[killAfter - 1]);
+        folders.emplace();
+        givenPaidOrder();
+        const Run killed = Launch(Relaunch, killAfter, false);
+        EXPECT_THAT(killed.exitCode, AnyOf(KilledExitCode, 0)) << killed.log;
+        ExpectPaidExactlyOnceAfterRelaunches();
+        ASSERT_EQ(SandboxLedger::Read().size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace zb
