@@ -180,6 +180,33 @@ TEST_F(Purchases, AnOrderThatComesAgainIsGrantedOnlyIfItsGoodsMissedTheSaveFile)
     EXPECT_THAT(SaveData::Purchases().purchases, SizeIs(4));
 }
 
+TEST_F(Purchases, ANoticeWithoutProductsAnswersTheOpenPurchaseAndLeavesTheProductBuyable) {
+    LaunchAndConnect();
+    const Order unnamed{"unnamed", {}};
+    SandboxLedger::AddPaid(unnamed);
+    const std::function<void()> notices[] = {
+        [&] { Store::Current().OnPurchasePending.Invoke(unnamed); },
+        [&] { Store::Current().OnPurchaseFailed.Invoke(unnamed, PurchaseFailureReason::PaymentDeclined); },
+    };
+    for (const auto& notice : notices) {
+        results.clear();
+        Ask(Coin1);
+        notice();
+        EXPECT_FALSE(IsOverlayUp());
+        EXPECT_THAT(results, ElementsAre(IAPResult::Fail));
+        EXPECT_EQ(Popups().back(), PopupType::PurchaseFailed);
+        playtest::TapElement(sim, "Cancel purchase");
+        sim.RunSeconds(1.5);
+        EXPECT_FALSE(SandboxLedger::Read().front().isConfirmed) << "the store delivers it again";
+
+        const int coins = SaveData::Coins();
+        Buy(Coin1);
+        EXPECT_THAT(results, ElementsAre(IAPResult::Fail, IAPResult::Success));
+        EXPECT_EQ(SavedCoins(), coins + 1000);
+    }
+    EXPECT_THAT(Sent("purchase_fail"), SizeIs(2));
+}
+
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {
     LaunchAndConnect();
     log.ExpectExceptions(1);

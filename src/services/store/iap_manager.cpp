@@ -158,7 +158,12 @@ std::optional<IAPTrack> IAPManager::TakeTrack(const std::string& productId) {
 }
 
 void IAPManager::OnPurchasePending(const Order& order) {
-    if (order.productIds.empty()) Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
+    if (order.productIds.empty()) {
+        Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
+        // Nothing can be granted without knowing what was paid for, so the order stays with the store, which
+        // delivers it again.
+        return FailOpenPurchases(PurchaseFailureReason::Unknown);
+    }
     if (!IsGranted(order))
         SaveService::ChangeTogether([&] {
             for (const std::string& productId : order.productIds)
@@ -215,23 +220,31 @@ void IAPManager::OnPurchaseConfirmed(const Order&) { Log::Info("[IAP] Purchase c
 
 void IAPManager::OnPurchaseFailed(const Order& order, PurchaseFailureReason reason) {
     if (order.productIds.empty()) {
-        _purchaseCanvas->SetActive(false);
         Log::Warning("[IAP] Purchase failed with no product info. Reason: {}", ToString(reason));
+        // Any of the open purchases may be the one that failed, and the store will say nothing more of it.
+        return FailOpenPurchases(reason);
     }
     for (const std::string& productId : order.productIds) {
-        const auto track = TakeTrack(productId);
-        if (!track) {
+        if (auto track = TakeTrack(productId))
+            FailPurchase(*track, reason);
+        else
             Log::Warning("[IAP] Purchase failed with no active track. Product: {}, Reason: {}", productId,
                          ToString(reason));
-            continue;
-        }
-        _purchaseCanvas->SetActive(false);
-        Answer(track->OnComplete, IAPResult::Fail);
-        Log::Warning("[IAP] Purchase failed for {}. Reason: {}", productId, ToString(reason));
-        OpenPopup(reason == PurchaseFailureReason::UserCancelled ? PopupType::PurchaseCancelled
-                                                                 : PopupType::PurchaseFailed);
-        PurchaseReports::SendFail(*track, reason);
     }
+}
+
+void IAPManager::FailOpenPurchases(PurchaseFailureReason reason) {
+    _purchaseCanvas->SetActive(false);
+    for (const IAPTrack& track : std::exchange(_activeTracks, {})) FailPurchase(track, reason);
+}
+
+void IAPManager::FailPurchase(const IAPTrack& track, PurchaseFailureReason reason) {
+    _purchaseCanvas->SetActive(false);
+    Answer(track.OnComplete, IAPResult::Fail);
+    Log::Warning("[IAP] Purchase failed for {}. Reason: {}", track.ProductId, ToString(reason));
+    OpenPopup(reason == PurchaseFailureReason::UserCancelled ? PopupType::PurchaseCancelled
+                                                             : PopupType::PurchaseFailed);
+    Guarded([&] { PurchaseReports::SendFail(track, reason); });
 }
 
 // Restoring

@@ -55,6 +55,9 @@ private:
     std::optional<std::string> FindRefusal(const std::string& productId) const;
     bool IsGranted(const Order& order) const;
     void ProcessPurchaseInternal(const std::string& productId, const std::string& transactionId);
+    /// Answers every purchase in flight with Fail.
+    void FailOpenPurchases(PurchaseFailureReason reason);
+    void FailPurchase(const IAPTrack& track, PurchaseFailureReason reason);
     std::optional<IAPTrack> TakeTrack(const std::string& productId);
     void EndRestore(bool succeeded);
 
