@@ -207,6 +207,17 @@ TEST_F(Purchases, ANoticeWithoutProductsAnswersTheOpenPurchaseAndLeavesTheProduc
     EXPECT_THAT(Sent("purchase_fail"), SizeIs(2));
 }
 
+TEST_F(Purchases, ASaveThatWasLostGetsBackWhatIsOwnedForGood) {
+    const Order order{"earlier", {"vusk.bramblebop.noads"}};
+    SandboxLedger::AddPaid(order);
+    SandboxLedger::Confirm(order);
+    Files::Replace(SaveService::SavePath(), "{unreadable");
+    LaunchGame();
+    sim.RunSeconds(3);
+    EXPECT_TRUE(SaveData::HasNoAds());
+    EXPECT_TRUE(log.Has(LogLevel::Info, "[IAP] Restore complete."));
+}
+
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {
     LaunchAndConnect();
     log.ExpectExceptions(1);

@@ -90,7 +90,11 @@ void IAPManager::Initialize() {
 void IAPManager::OnProductsFetched(const std::vector<Product>& products) {
     Log::Info("[IAP] Products fetched: {}", products.size());
     _initialized = true;
-    _store->FetchPurchases();
+    // A save that was lost took what the player owns for good with it; the store still knows.
+    if (SaveService::StartedFromDefaults())
+        RestorePurchases({});
+    else
+        _store->FetchPurchases();
     OnProductsUpdated.Invoke();
 }
 
