@@ -16,7 +16,7 @@ using Hosts = EngineTest;
 
 class Referee final : public ServiceBehaviour {};
 
-TEST_F(Hosts, ReloadedSceneRegistersItsServicesAnewAndASecondOneIsRefused) {
+TEST_F(Hosts, ReloadedSceneRegistersItsServicesAnewAndASecondOneIsRefusedAndLeavesTheFirst) {
     Scenes::Register("Match", [] { SceneObject::Create("Referee").Add<Referee>(); });
     EXPECT_THAT([] { ServiceLocator::Get<Referee>(); },
                 testing::ThrowsMessage<std::logic_error>("Service of type Referee is not registered."));
@@ -27,10 +27,19 @@ TEST_F(Hosts, ReloadedSceneRegistersItsServicesAnewAndASecondOneIsRefused) {
     }
     EXPECT_THROW(ServiceLocator::Get<ServiceBehaviour>(), std::logic_error);
 
-    SceneObject::Create("Impostor").Add<Referee>();
+    SceneObject& impostor = SceneObject::Create("Impostor");
+    impostor.Add<Referee>();
     log.ExpectExceptions(1);
     EXPECT_TRUE(log.Has(LogLevel::Exception, "Service of type Referee is already registered."));
     EXPECT_EQ(ServiceLocator::Get<Referee>().Object().Name(), "Referee");
+
+    // The refused one goes without taking the registered one along.
+    impostor.Destroy();
+    sim.RunFrames();
+    EXPECT_EQ(&ServiceLocator::Get<Referee>().Object(), Scenes::FindObject("Referee"));
+    Scenes::FindObject("Referee")->Destroy();
+    sim.RunFrames();
+    EXPECT_EQ(ServiceLocator::Find<Referee>(), nullptr);
 }
 
 TEST_F(Hosts, DelayedActionsRunLaterAndOnlyThoseOfTheAppSurviveTheScene) {

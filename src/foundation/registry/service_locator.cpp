@@ -14,7 +14,11 @@ void ServiceLocator::Register(std::type_index type, Component& service) {
     _services[type] = service;
 }
 
-void ServiceLocator::Unregister(std::type_index type, const Component&) { _services.erase(type); }
+// A refused duplicate is destroyed like any other service; it must not take the live one out with it.
+void ServiceLocator::Unregister(std::type_index type, Component& service) {
+    const auto found = _services.find(type);
+    if (found != _services.end() && found->second == Handle<Component>(service)) _services.erase(found);
+}
 
 Component& ServiceLocator::Get(std::type_index type) {
     if (Component* service = Find(type)) return *service;

@@ -17,8 +17,8 @@ public:
         Register(typeid(T), service);
     }
 
-    /// Frees the type, whichever service holds it.
-    static void Unregister(std::type_index type, const Component& service);
+    /// Frees the type if this service holds it; anything else is left as it is.
+    static void Unregister(std::type_index type, Component& service);
 
     /// Throws if nothing is registered under exactly this class.
     template <class T>
