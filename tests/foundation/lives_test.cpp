@@ -70,13 +70,33 @@ TEST_F(Lives, ARelaunchCreditsWholePeriodsAndDropsTheRemainder) {
     EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 1800);
 }
 
-TEST_F(Lives, SettingTheClockBackAndForthAgainGivesNothing) {
-    Launch();
-    Helper().LoseLife();
-    Pass(-7200);
-    Pass(7200);
-    EXPECT_EQ(SaveData::LifeCount(), 4);
+TEST_F(Lives, APeriodThatWouldBeginAfterNowBeginsNowAndGivesNoLife) {
+    Launch(fmt::format(R"({{"life_count":3,"life_timer_start":{}}})", Now() + 86400));
+    EXPECT_EQ(SaveData::LifeCount(), 3);
     EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 1800);
+    Pass(1000);
+    EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 800);
+
+    Pass(-7200);
+    EXPECT_EQ(SaveData::LifeCount(), 3);
+    EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 1800);
+    Pass(1799);
+    EXPECT_EQ(SaveData::LifeCount(), 3);
+    Pass(1);
+    EXPECT_EQ(SaveData::LifeCount(), 4);
+}
+
+TEST_F(Lives, TheCountStopsAtZeroSoThatTheNextLifeCounts) {
+    Launch(fmt::format(R"({{"life_count":-1,"life_timer_start":{}}})", Now()));
+    EXPECT_FALSE(Helper().HasLife());
+    EXPECT_EQ(Helper().GetCurrentLifeCount(), 0);
+    Helper().AddLife(1);
+    EXPECT_EQ(SaveData::LifeCount(), 1);
+    Helper().LoseLife();
+    Helper().LoseLife();
+    EXPECT_EQ(SaveData::LifeCount(), 0);
+    Helper().AddLife(1);
+    EXPECT_EQ(SaveData::LifeCount(), 1);
 }
 
 TEST_F(Lives, UnlimitedTimeFillsTheLivesAddsUpAndNeverGrowsWithTheClock) {

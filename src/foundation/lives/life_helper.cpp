@@ -1,5 +1,7 @@
 #include "foundation/lives/life_helper.h"
 
+#include <algorithm>
+
 #include "foundation/lives/life_tracker_helper.h"
 #include "foundation/player_state/save_data.h"
 #include "foundation/registry/kept_object.h"
@@ -13,10 +15,12 @@ void LifeHelper::Init() { CreateKept<LifeHelper>("LifeHelper"); }
 
 void LifeHelper::Setup() { ServiceLocator::Get<TimeHelper>().OnTick.Add(*this, &LifeHelper::Check); }
 
-int LifeHelper::GetCurrentLifeCount() const { return SaveData::LifeCount(); }
+// A count below 0 would make the next life that the player earns give nothing; saves from before the floor
+// may still hold one.
+int LifeHelper::GetCurrentLifeCount() const { return std::max(SaveData::LifeCount(), 0); }
 
 void LifeHelper::SetCurrentLifeCount(int value) {
-    SaveData::SetLifeCount(value);
+    SaveData::SetLifeCount(std::max(value, 0));
     TriggerTrackers();
 }
 
@@ -37,12 +41,19 @@ void LifeHelper::StartLifeTimer() {
     TriggerTrackers();
 }
 
+// A period can't have begun after now: with the clock set back it counts from now, so the next life is at
+// most one period away.
+int LifeHelper::PeriodStart() const { return std::min(GetLifeTimerStart(), TimeUtil::GetNowSecondsUtc()); }
+
 int LifeHelper::GetSecondsUntilNextLife() const {
     if (GetCurrentLifeCount() == MaxLifeCount) return -1;
-    return Saturate(std::int64_t{GetLifeTimerStart()} - TimeUtil::GetNowSecondsUtc() + LifeGainInterval);
+    return Saturate(std::int64_t{PeriodStart()} - TimeUtil::GetNowSecondsUtc() + LifeGainInterval);
 }
 
 void LifeHelper::Check() {
+    // Pulled in, and no life for it: the clock going back is not time gone by.
+    if (GetCurrentLifeCount() < MaxLifeCount && GetLifeTimerStart() > PeriodStart())
+        SaveData::SetLifeTimerStart(PeriodStart());
     const int elapsed = SaturatingSubtract(TimeUtil::GetNowSecondsUtc(), GetLifeTimerStart());
     if (elapsed >= LifeGainInterval) {
         AddLife(elapsed / LifeGainInterval);

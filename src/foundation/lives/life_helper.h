@@ -14,7 +14,7 @@ public:
     static void Init();
 
     int GetCurrentLifeCount() const;
-    /// Takes any count, and leaves the refill period alone.
+    /// Takes any count from 0 up (below 0 stores 0), and leaves the refill period alone.
     void SetCurrentLifeCount(int value);
     bool HasLife() const { return GetCurrentLifeCount() > 0; }
     void LoseLife();
@@ -32,6 +32,7 @@ private:
     void OnFirstFrame() override { Setup(); }
     void Setup();
     void Check();
+    int PeriodStart() const;
 };
 
 }  // namespace zb
