@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/resources.h"
 #include "platform/window/desktop_window.h"
 #include "scenes/sound/sound_table.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
 
     return RunProgram(options, argc, argv, [&] {
         LoadSettings(settingsFile);
+        // Before the window, so that a copy that is refused shows none.
+        FolderLock::Claim();
         DesktopWindow window("Zumbleroo", "icon");
         AudioDevice audio(SoundGainDb);
         Engine engine;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <map>
 
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/folders.h"
 #include "support/process.h"
 #include "support/virtual_display.h"
@@ -13,8 +16,25 @@ using testing::HasSubstr;
 
 class Programs : public testing::Test {
 protected:
+    /// Once its window is up, the game holds its folders.
+    static void AwaitWindow(const std::string& onDisplay) {
+        const std::vector<std::string> search = {"env",    onDisplay, "timeout", "60",         "xdotool",
+                                                 "search", "--sync",  "--name",  "^Zumbleroo$"};
+        ASSERT_EQ(Process(search).Wait().exitCode, 0);
+    }
+
     TemporaryFolders folders;
 };
+
+using FileTimes = std::map<Path, std::filesystem::file_time_type>;
+
+FileTimes FilesUnder(const std::vector<Path>& roots) {
+    FileTimes found;
+    for (const Path& root : roots)
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            found[entry.path()] = entry.last_write_time();
+    return found;
+}
 
 TEST_F(Programs, GameRefusesABadStartInOneLine) {
     const Path typo = folders.Root() / "typo.json";
@@ -63,6 +83,70 @@ TEST_F(Programs, ScriptFailsAtItsFirstBadLineAndNamesIt) {
         EXPECT_THAT(result.errors, HasSubstr("line 3, \"" + line + "\""));
         EXPECT_EQ(result.output, "");
     }
+}
+
+TEST_F(Programs, ASecondCopyIsRefusedInOneLineAndTheFirstPlaysOn) {
+    const VirtualDisplay display;
+    const std::string onDisplay = "DISPLAY=" + display.Name();
+    const std::vector<std::string> game = {"env", "-u", "WAYLAND_DISPLAY", onDisplay,
+                                           Folders::Programs() / "zumbleroo"};
+    Process first(game);
+    AwaitWindow(onDisplay);
+    const std::string refusal = "already running on " + Folders::PersistentData().string();
+    std::vector<std::string> secondGame = {"timeout", "30"};
+    secondGame.insert(secondGame.end(), game.begin(), game.end());
+    for (const ProcessResult& second : {Process(secondGame).Wait(), RunScript("wait 1")}) {
+        EXPECT_EQ(second.exitCode, 1) << second.errors;
+        EXPECT_THAT(second.errors, HasSubstr(refusal));
+        EXPECT_EQ(std::ranges::count(second.errors, '\n'), 1) << second.errors;
+    }
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().exitCode, 0);
+    EXPECT_THAT(Files::Read(Folders::PersistentData() / "save.json").value_or(""),
+                HasSubstr("build_environment"));
+
+    // The system takes the lock away with a killed copy.
+    Process killed(game);
+    AwaitWindow(onDisplay);
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait().exitCode, 128 + SIGKILL);
+    const ProcessResult next = RunScript("wait 1");
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+}
+
+TEST_F(Programs, AnyOfTheThreeFoldersInUseRefusesACopyThatThenTouchesNothing) {
+    const std::vector<Path> ours = {Folders::PersistentData(), Folders::Preferences(),
+                                    Folders::StandInState()};
+    for (const Path& folder : ours) Files::Replace(folder / "kept.json", "{}");
+    FolderLock::Claim();
+    const FileTimes before = FilesUnder(ours);
+
+    const Path script = folders.Root() / "script.txt", elsewhere = folders.Root() / "elsewhere";
+    Files::Replace(script, "wait 1\n");
+    const auto base = [](const char* variable) { return std::string(std::getenv(variable)); };
+    const struct {
+        std::string data, config, state;
+        int exitCode;
+    } launches[] = {
+        {base("XDG_DATA_HOME"), base("XDG_CONFIG_HOME"), base("XDG_STATE_HOME"), 1},
+        {base("XDG_DATA_HOME"), elsewhere / "config", elsewhere / "state", 1},
+        {elsewhere / "data", base("XDG_CONFIG_HOME"), elsewhere / "state", 1},
+        {elsewhere / "data", elsewhere / "config", base("XDG_STATE_HOME"), 1},
+        {elsewhere / "data", elsewhere / "config", elsewhere / "state", 0},
+        // One folder for all three is still one copy.
+        {elsewhere / "all", elsewhere / "all", elsewhere / "all", 0},
+    };
+    for (const auto& launch : launches) {
+        const ProcessResult result =
+            Process({"env", "XDG_DATA_HOME=" + launch.data, "XDG_CONFIG_HOME=" + launch.config,
+                     "XDG_STATE_HOME=" + launch.state, Folders::Programs() / "playtest", "script", script})
+                .Wait();
+        EXPECT_EQ(result.exitCode, launch.exitCode)
+            << launch.data << " " << launch.config << " " << launch.state << ": " << result.errors;
+        EXPECT_EQ(result.errors.find("The game is already running on") != std::string::npos,
+                  launch.exitCode != 0);
+    }
+    EXPECT_EQ(FilesUnder(ours), before);
 }
 
 }  // namespace
