@@ -47,11 +47,13 @@ protected:
     Run Launch(const std::string& script, int killAfter, bool fromState, const Path& trace = {}) const {
         const Path scriptFile = folders->Root() / "script.txt";
         Files::Replace(scriptFile, script);
+        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
         std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
                                            "ZB_FILE_OPS_ROOT=" + folders->Root().string(),
                                            "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
                                            // The sanitizers' library comes after the killer.
-                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
+                                           fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
+                                                       sanitizerOptions ? sanitizerOptions : "")};
         if (fromState) arguments.push_back("ZB_FILE_OPS_AFTER_OUTPUT=1");
         if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
         arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", scriptFile});
