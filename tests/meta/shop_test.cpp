@@ -5,8 +5,12 @@
 #include "meta/popups/popup_controller.h"
 #include "meta/shop/bundle3_item.h"
 #include "meta/shop/coin_only_shop_item.h"
+#include "meta/shop/purchased_goods_picture.h"
+#include "platform/render/texture.h"
 #include "platform/text/label.h"
 #include "platform/ui/anchored_rect.h"
+#include "platform/ui/image.h"
+#include "services/store/iap_library.h"
 #include "services/store/iap_manager.h"
 #include "support/recorded.h"
 
@@ -96,6 +100,34 @@ TEST_F(Shop, EveryButtonOfThePageSellsItsOwnProduct) {
         for (const auto* content : slot->Object().FindAllInChildren<BundleContentItem>())
             amounts.push_back(content->itemAmountText->PlainText());
     EXPECT_THAT(amounts, ElementsAre("10.000", "x6", "6h"));
+}
+
+TEST_F(Shop, TheStoreSheetWritesTheCoinsAsTheirCardDoesAndTheThanksShowWhatWasBought) {
+    using enum IAPItemType;
+    LaunchWithBundles(24);
+    Play("tap ShopTab\n wait 0.6");
+    const std::pair<IAPItemType, const char*> goods[] = {
+        {Coin1, "shop/coins_1"},    {Coin4, "shop/coins_4"},    {Coin6, "shop/coins_6"},
+        {Bundle1, "shop/bundle_2"}, {Bundle3, "shop/bundle_4"}, {NoAds, "icons/no_ads"}};
+    for (const auto& [type, picture] : goods) {
+        SCOPED_TRACE(ToString(type));
+        const auto& payload = IAPLibrary::GetDataByIAPItemType(type)->Payload;
+        if (type == NoAds) {
+            ServiceLocator::Get<PopupController>().Open(PopupType::NoAds);
+            sim.RunSeconds(0.5);
+        }
+        Play("tap Buy" + ToString(type) + "\n wait 1");
+        const std::string coins =
+            payload.empty() ? "No more ads" : CoinOnlyShopItem::FormatAmount(payload[0].Amount()) + " coins";
+        EXPECT_THAT(playtest::VisibleTexts(), testing::Contains(testing::StartsWith(coins)));
+
+        Play("tap Confirm purchase\n wait 2");
+        const Popups thanks{PopupType::PurchaseSuccess};
+        ASSERT_EQ(OpenPopups(), thanks);
+        const auto& shown = *Scenes::FindAll<PurchasedGoodsPicture>().at(0)->picture;
+        EXPECT_EQ(shown.GetSprite().texture, Texture::Load(picture));
+        Dismiss();
+    }
 }
 
 TEST_F(Shop, ThePopupOutlastsItsPurchasesAndCreditsThemToItsOpener) {

@@ -1,7 +1,10 @@
 #include "scenes/popups/purchase_result_popups.h"
 
 #include "meta/popups/basic_popup.h"
+#include "meta/shop/purchased_goods_picture.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shop/product_cards.h"
+#include "services/store/iap_library.h"
 
 namespace zb {
 namespace {
@@ -33,6 +36,13 @@ constexpr Result Cancelled{"PurchaseCancelledPopup",
                            nullptr,
                            kit::Hue::Blue};
 
+void ShowWhatWasBought(BasicPopup& popup, Image& picture) {
+    auto& goods = popup.Object().Add<PurchasedGoodsPicture>();
+    goods.picture = picture;
+    for (const IAPItemData& product : IAPLibrary::Items())
+        goods.productPictures.emplace_back(product.IAPItemType, kit::Art(ProductArt(product.IAPItemType)));
+}
+
 BasicPopup& BuildResult(kit::Node layer, const Result& result) {
     auto& popup = kit::Popup<BasicPopup>(layer, result.name);
     const auto panel = kit::Panel(popup, result.headline, {940, 1160}, result.hue);
@@ -44,6 +54,7 @@ BasicPopup& BuildResult(kit::Node layer, const Result& result) {
         kit::Glow(stage, 500, {}, White);
     auto& picture = kit::Picture(stage, result.art, Vec2(result.celebrates ? 420 : 330));
     kit::PopIn(picture, 0.05f);
+    if (result.celebrates) ShowWhatWasBought(popup, picture);
     auto& mark = kit::Icon(stage, result.mark, 170, kit::At(result.celebrates ? 250 : 170, -110));
     if (result.feel)
         kit::PopIn(mark, 0.25f, result.feel);

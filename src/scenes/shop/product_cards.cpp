@@ -14,17 +14,11 @@ using kit::Hue;
 constexpr Vec2 TraySize{630, 280};
 constexpr Vec2 SlotSize{180, 240};
 
-struct BundleLook {
-    const char* art;
-    Hue hue;
-};
-
-BundleLook LookOf(IAPItemType type) {
+Hue BundleHue(IAPItemType type) {
     switch (type) {
-        case IAPItemType::Bundle1: return {"shop/bundle_2", Hue::Orange};
-        case IAPItemType::Bundle2: return {"shop/bundle_3", Hue::Purple};
-        case IAPItemType::Bundle3: return {"shop/bundle_4", Hue::Red};
-        default: return {"shop/bundle_1", Hue::Purple};
+        case IAPItemType::Bundle1: return Hue::Orange;
+        case IAPItemType::Bundle3: return Hue::Red;
+        default: return Hue::Purple;
     }
 }
 
@@ -91,6 +85,19 @@ void BuildSlots(Bundle3Item& item, kit::Node tray) {
 
 }  // namespace
 
+std::string ProductArt(IAPItemType type) {
+    using enum IAPItemType;
+    switch (type) {
+        case NoAds: return "icons/no_ads";
+        case Bundle1: return "shop/bundle_2";
+        case Bundle2: return "shop/bundle_3";
+        case Bundle3: return "shop/bundle_4";
+        case StarterPack:
+        case FailOffer: return "shop/bundle_1";
+        default: return "shop/coins_" + std::to_string(static_cast<int>(type) - static_cast<int>(Coin1) + 1);
+    }
+}
+
 kit::ButtonParts BuyButton(kit::Node parent, IAPItemType type, kit::Place place, Vec2 size) {
     const auto button = kit::Button(parent, "", place, Hue::Green, size);
     button.button.Object().SetName("Buy" + ToString(type));
@@ -99,7 +106,6 @@ kit::ButtonParts BuyButton(kit::Node parent, IAPItemType type, kit::Place place,
 
 ShopItemBase& BuildCoinCard(kit::Node parent, IAPItemType type, kit::Place place) {
     constexpr Vec2 WindowSize{CoinCardSize.x - 44, 360};
-    const int rank = static_cast<int>(type) - static_cast<int>(IAPItemType::Coin1) + 1;
     const Hue hue = type == IAPItemType::Coin6 ? Hue::Purple : Hue::Blue;
 
     auto& card = kit::Card(parent, CoinCardSize, place);
@@ -107,17 +113,17 @@ ShopItemBase& BuildCoinCard(kit::Node parent, IAPItemType type, kit::Place place
     Rays(window, WindowSize - Vec2(24, 44), 480, {0, 10});
 
     auto& item = SellOn<CoinOnlyShopItem>(card, type, kit::Bottom(108), {420, 140});
-    item.rewardIcon = kit::Picture(window, "shop/coins_" + std::to_string(rank), {290, 261}, kit::At(0, 52));
+    item.rewardIcon = kit::Picture(window, ProductArt(type), {290, 261}, kit::At(0, 52));
     item.rewardAmountText = kit::Text(window, "", kit::Outlined(76, hue), {400, 96}, kit::Bottom(72));
     if (type == IAPItemType::Coin6) Sticker(card, "Best\nValue");
     return item;
 }
 
 ShopItemBase& BuildBundleCard(kit::Node parent, IAPItemType type, kit::Place place) {
-    const auto [art, hue] = LookOf(type);
+    const Hue hue = BundleHue(type);
     auto& card = kit::Card(parent, BundleCardSize, hue, place);
     Rays(card, BundleCardSize - Vec2(24, 44), 620, {-325, 70});
-    kit::Bob(kit::Picture(card, art, {345, 310}, kit::TopLeft(196, 176)), {0, 10});
+    kit::Bob(kit::Picture(card, ProductArt(type), {345, 310}, kit::TopLeft(196, 176)), {0, 10});
 
     auto& item = SellOn<Bundle3Item>(card, type, kit::BottomRight(222, 118), {380, 144});
     item.bundleNameText = kit::Text(card, "", kit::Aligned(kit::Outlined(74, hue), TextAlign::Left),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/kit/buttons.h"
 #include "services/store/iap_types.h"
 
@@ -11,6 +13,8 @@ class ShopItemBase;
 inline constexpr Vec2 CoinCardSize{500, 556};
 inline constexpr Vec2 BundleCardSize{1030, 500};
 
+/// The picture that shows what the product is.
+std::string ProductArt(IAPItemType type);
 /// `type` is one of the six coin packs.
 ShopItemBase& BuildCoinCard(kit::Node parent, IAPItemType type, kit::Place place = {});
 /// `type` is the starter pack, a bundle or the fail offer.
