@@ -64,6 +64,7 @@ void Wall::Build(int objectCount) {
     _standing.clear();
     for (const auto& object : Game().GetLiveObjects()) {
         object->rb->SetSolverIterations(Iterations);
+        object->rb->SetSolverVelocityIterations(Iterations);
         _standing[object.Key()] = object->rb->Position();
     }
 }

@@ -16,7 +16,8 @@ public:
     /// Launches the game, which is process-wide: make one.
     Wall();
 
-    /// Loads the level anew and lets it settle. From then on it runs at 50 iterations, whatever the device.
+    /// Loads the level anew and lets it settle. From then on it runs 50 iterations of both kinds, whatever
+    /// the device, as the bare step does.
     void Build(int objectCount);
     /// Fires the cannon at the second row, and returns when the ball is about to hit.
     void Shoot();

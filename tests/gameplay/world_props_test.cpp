@@ -1,7 +1,9 @@
+#include "foundation/device/device_performance_classifier.h"
 #include "gameplay/level_fixture.h"
 #include "gameplay/world/base_object.h"
 #include "gameplay/world/blocker.h"
 #include "gameplay/world/table.h"
+#include "platform/device/device.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 
@@ -30,7 +32,8 @@ protected:
     }
 
     /// Watches the load stay at its place in the record, and gives the box within which the top moved.
-    Bounds Ride(int seconds) {
+    Bounds Ride(int seconds, float mostSlip = 0.03f) {
+        const int count = ObjectCount();
         const RigidBody& top = *Game().GetTables()[0]->rb;
         Bounds travel{top.Position(), top.Position()};
         float slip = 0;
@@ -43,8 +46,8 @@ protected:
                                                     top.Position() + top.Rotation() * Vec3(x, y, z)));
             }
         }
-        EXPECT_LT(slip, 0.03f);
-        EXPECT_EQ(ObjectCount(), 4);
+        EXPECT_LT(slip, mostSlip);
+        EXPECT_EQ(ObjectCount(), count);
         return travel;
     }
 
@@ -83,6 +86,24 @@ TEST_F(Tables, HoldTheirLoadWhenTiltedAndWhenTheyStartBeyondALimit) {
         SCOPED_TRACE(motion.dump());
         Start(Level({Pyramid(motion)}));
         Ride(6);
+    }
+}
+
+TEST_F(Tables, CarryAColumnOfEightOnEveryTier) {
+    std::vector<Json> column;
+    for (int y = 0; y < 8; ++y)
+        column.push_back(Piece(y % 2 ? CanSquare : CanCylinder, 0, static_cast<float>(y)));
+    for (const DeviceInfo& device : {DeviceInfo{2048, 2}, {6144, 6}, {16384, 8}}) {
+        Device::Pretend(device);
+        DevicePerformanceClassifier::ClearCache();
+        for (const Json& motion : {slide, lift, turn}) {
+            SCOPED_TRACE(
+                fmt::format("{} on {}", motion.dump(), ToString(DevicePerformanceClassifier::GetTier())));
+            Json table = TableTop(4, 2);
+            table.update(motion);
+            Start(Level({Stage(column, table)}));
+            Ride(10, 0.05f);
+        }
     }
 }
 

@@ -52,6 +52,7 @@ protected:
         object.Add<Shape>(size...);
         auto& body = object.Add<RigidBody>();
         body.SetSolverIterations(10);
+        body.SetSolverVelocityIterations(10);
         body.SetAngularDrag(0);
         return body;
     }

@@ -73,6 +73,32 @@ TEST_F(Bodies, FrictionsCombineAsTheMaterialsSay) {
     }
 }
 
+TEST_F(Bodies, AHitPassesAlongARowAsFarAsTheVelocityIterationsTakeIt) {
+    struct Case {
+        int iterations, velocityIterations;
+        float least, most;
+    };
+    for (const auto& [iterations, velocityIterations, least, most] :
+         {Case{30, 3, 0, 0.3f}, {3, 30, 0.8f, 1}}) {
+        Reset();
+        std::vector<Handle<RigidBody>> row;
+        const auto add = [&](RigidBody& body) {
+            body.SetUseGravity(false);
+            body.SetSolverIterations(iterations);
+            body.SetSolverVelocityIterations(velocityIterations);
+            row.emplace_back(body);
+        };
+        for (int i = 0; i < 8; ++i) add(Box({2.0f + static_cast<float>(i), 5, 0}));
+        sim.RunFrames();
+        add(Shoot({0.5f, 5, 0}, {10, 0, 0}));
+        for (int step = 0; step < 20 && row.front()->Velocity().x == 0; ++step) Physics::Simulate();
+        // In the step of the hit, the last box gets this share of the first one's speed.
+        const float share = row[7]->Velocity().x / row.front()->Velocity().x;
+        EXPECT_GE(share, least) << velocityIterations;
+        EXPECT_LE(share, most) << velocityIterations;
+    }
+}
+
 TEST_F(Bodies, CapsulesAndHullsComeToRestOnTheirSurface) {
     const auto wedge = std::make_shared<const std::vector<Vec3>>(
         std::vector<Vec3>{{-1, -0.3f, -1}, {1, -0.3f, -1}, {1, -0.3f, 1}, {-1, -0.3f, 1}, {0, 0.5f, 0}});

@@ -12,13 +12,20 @@ constexpr int ColdIterations = 400;
 /// Iterating ends early once no contact's velocity changes by more than this.
 constexpr float SettledVelocity = 1e-4f;
 
-int IterationsFor(std::span<btCollisionObject* const> island) {
-    int iterations = 1;
+/// How often each of the two passes goes over the island's contacts.
+struct Iterations {
+    int overlaps = 1, velocities = 1;
+};
+
+Iterations IterationsFor(std::span<btCollisionObject* const> island) {
+    Iterations most;
     for (const btCollisionObject* body : island) {
         const Actor& actor = Actor::Of(body);
-        iterations = std::max({iterations, actor.settings.iterations, actor.isFresh ? ColdIterations : 0});
+        const int cold = actor.isFresh ? ColdIterations : 0;
+        most.overlaps = std::max({most.overlaps, actor.settings.iterations, cold});
+        most.velocities = std::max({most.velocities, actor.settings.velocityIterations, cold});
     }
-    return iterations;
+    return most;
 }
 
 /// Whether one of the two is a platform that is out of level, and the other lies on its top.
@@ -83,9 +90,9 @@ btScalar IslandSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bod
                                                          btPersistentManifold**, int, btTypedConstraint**,
                                                          int, const btContactSolverInfo&, btIDebugDraw*) {
     if (m_tmpSolverContactConstraintPool.size() == 0) return 0;
-    const int iterations = IterationsFor({bodies, static_cast<std::size_t>(bodyCount)});
-    SolveOverlaps(iterations);
-    SolveVelocities(iterations);
+    const auto [overlaps, velocities] = IterationsFor({bodies, static_cast<std::size_t>(bodyCount)});
+    SolveOverlaps(overlaps);
+    SolveVelocities(velocities);
     return 0;
 }
 

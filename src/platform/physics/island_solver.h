@@ -6,7 +6,8 @@
 
 namespace zb {
 
-/// Solves the contacts of one island of touching bodies, with the most iterations that one of them asks for.
+/// Solves the contacts of one island of touching bodies, with the most iterations that one of them asks for:
+/// its overlaps in as many as the most solver iterations, its velocities in the most velocity iterations.
 ///
 /// Bullet sets the equations up and applies the result. The iterations, which are most of a step's time, run
 /// here on packed copies, four numbers at a time.

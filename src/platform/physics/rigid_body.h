@@ -53,10 +53,11 @@ public:
     /// Whether a fast body is swept along its path so that it can't pass through things. On by default.
     void SetContinuous(bool continuous);
 
-    /// Bodies that touch are solved together, with the most iterations that any of them asks for.
+    /// Bodies that touch are solved together, with the most iterations that any of them asks for, and the
+    /// two counts apart: these part overlapping bodies, without changing how they move.
     int SolverIterations() const;
     void SetSolverIterations(int iterations);
-    /// Only remembered: our solver settles positions and velocities in the same iterations.
+    /// These find the pushes and the friction between touching bodies, on which a pile's standing rests.
     int SolverVelocityIterations() const;
     void SetSolverVelocityIterations(int iterations);
 

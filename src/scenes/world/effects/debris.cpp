@@ -59,6 +59,7 @@ void AddPiece(SceneObject& root, const Placement& placement) {
     body.SetContinuous(false);
     body.SetAngularDrag(1);
     body.SetSolverIterations(SolverIterations);
+    body.SetSolverVelocityIterations(SolverIterations);
     piece.Add<BoxCollider>(placement.mesh->LocalBounds().Size() * 0.85f);
 }
 
