@@ -80,7 +80,7 @@ TEST_F(LevelLoading, ProgressPastTheEndGoesRoundTheLoopList) {
     Download("metadata.json", R"({"levelCount": 50, "loopList": []})");
     EXPECT_THAT(numbers(), testing::Each(50));
     Download("metadata.json", R"({"levelCount": 50})");
-    EXPECT_THAT(numbers(), ElementsAre(50, 51, 52, 53, 54)) << "the built-in metadata stands in";
+    EXPECT_THAT(numbers(), testing::Each(50)) << "no list is an empty one";
 
     LevelLoader::LoopActive = false;
     EXPECT_EQ(LevelLoader::GetLevelNumber(5000), 5000);
@@ -97,6 +97,18 @@ TEST_F(LevelLoading, TheConfiguredCollectionIsUsedOnceItIsThere) {
     Download("Level1.txt", Level({TwoCans()}).dump(), "prod-13");
     EXPECT_EQ(LevelLoader::GetLevel(3).levelIndex, 77);
     EXPECT_EQ(LevelLoader::GetLevel(2).levelIndex, 2) << "a missing level comes from the default collection";
+}
+
+TEST_F(LevelLoading, ACollectionWithoutALoopListIsPlayedAndReportedAsItself) {
+    Download("metadata.json", R"({"version": 4, "levelCount": 1})", "prod-13");
+    Download("Level1.txt", Level({TwoCans()}).dump(), "prod-13");
+    SaveData::SetLevel(5);
+    Restart();
+    EXPECT_EQ(Game().GetLevelData().levelIndex, 77) << "past the end, its last level";
+    const Json start = Events("level_start").at(0);
+    EXPECT_EQ(start["level_collection_name"], "prod-13");
+    EXPECT_EQ(start["level_collection_version"], 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(LevelLoading, ANameThatIsNoPlainFolderNeverReachesAPath) {

@@ -112,11 +112,11 @@ protected:
         server.SaveCertificate(folders.Root() / "ca.pem");
     }
 
-    void ServeCollection(Reply::Fault fault) {
+    void ServeCollection(Reply::Fault fault, const std::string& metaData =
+                                                 R"({"version": 7, "levelCount": 1, "loopList": [1]})") {
         Json level = ParseJson(Resources::Require("Levels/prod-14/Level1.txt"));
         level["moveCount"] = 77;
-        const FileTree files = {{"metadata.json", R"({"version": 7, "levelCount": 1, "loopList": [1]})"},
-                                {"Level1.txt", level.dump()}};
+        const FileTree files = {{"metadata.json", metaData}, {"Level1.txt", level.dump()}};
         server.ServeObject("collections_v1/summer/7.zip", {.body = ZipOf(files), .fault = fault});
     }
 
@@ -146,6 +146,23 @@ TEST_F(NetworkLaunches, WhatWasDownloadedIsPlayedAndOutlastsTheServer) {
     EXPECT_EQ(start["ab_values"], "levels:1,local:2");
     EXPECT_EQ(start["level_collection_version"], 7);
     EXPECT_EQ(Sent("ab_enter").size(), 2);
+}
+
+TEST_F(NetworkLaunches, ACollectionWithoutALoopListIsPlayedToItsEndAndKept) {
+    ServeCollection(Reply::None, R"({"version": 7, "levelCount": 1})");
+    const std::string first = Launch("wait 16\n expect 77\n play", TrustingSettings());
+    EXPECT_THAT(first, HasSubstr("[RemoteCollection] Update successful for summer, version=7"));
+    // Past its one level, which it plays again.
+    const std::string second =
+        Launch("wait 6\n tap PlayButton\n wait 1\n tap Play\n wait 5\n expect 77", TrustingSettings());
+    EXPECT_THAT(second, HasSubstr("[RemoteCollection] summer already at remote version 7"));
+    EXPECT_EQ(server.CountRequests("7.zip"), 1);
+    EXPECT_THAT(first + second, testing::Not(HasSubstr("Can't use")));
+    for (const Json& start : Sent("level_start")) {
+        EXPECT_EQ(start["level_collection_name"], "summer");
+        EXPECT_EQ(start["level_collection_version"], 7);
+    }
+    EXPECT_EQ(Sent("level_start").size(), 2);
 }
 
 TEST_F(NetworkLaunches, NothingIsAskedOfAnUntrustedServer) {

@@ -1,6 +1,7 @@
 #include "gameplay/levels/level_collection_helper.h"
 
 #include <algorithm>
+#include <set>
 
 #include "gameplay/levels/level_reader.h"
 #include "platform/core/errors.h"
@@ -14,15 +15,26 @@ namespace {
 
 const std::string ForcedCollectionKey = "ForcedCollectionName";
 
+/// A file that can't be used fails again at every read, and a level start reads several. The log says so
+/// once for each version of the file.
+bool IsNewlyRefused(const std::string& fileName, const std::optional<std::string>& text, const char* reason) {
+    static std::set<std::string> refused;
+    const std::size_t version = std::hash<std::string>{}(text.value_or(""));
+    return refused.insert(fmt::format("{}\n{}\n{}", fileName, reason, version)).second;
+}
+
 /// What `parse` makes of a file's text. Nothing if `load` finds no such file, or if either throws.
 template <class Load, class Parse>
 auto TryRead(const std::string& fileName, Load load, Parse parse) -> std::optional<decltype(parse(""))> {
+    std::optional<std::string> text;
     try {
-        if (const std::optional<std::string> text = load()) return parse(*text);
+        text = load();
+        if (text) return parse(*text);
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& reason) {
-        Log::Error("[LevelCollection] Can't use '{}': {}", fileName, reason.what());
+        if (IsNewlyRefused(fileName, text, reason.what()))
+            Log::Error("[LevelCollection] Can't use '{}': {}", fileName, reason.what());
     }
     return std::nullopt;
 }

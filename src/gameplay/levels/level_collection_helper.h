@@ -9,8 +9,8 @@
 namespace zb {
 
 /// Decides which level collection is in force and finds its files: the downloaded copy first, the built-in
-/// one second. A file that can't be used is logged and passed over. Nothing is cached, so an update counts
-/// from the next call on. Main thread only.
+/// one second. A file that can't be used is passed over, and logged the first time. Nothing is cached, so an
+/// update counts from the next call on. Main thread only.
 class LevelCollectionHelper {
 public:
     static inline const std::string DefaultCollectionName = "prod-14";

@@ -205,7 +205,10 @@ LevelCollectionMetaData LevelReader::ReadMetaData(std::string_view json) {
     const Json document = ParseJson(json);
     const Record record(document, "metadata");
     LevelCollectionMetaData metaData{record.Int("version"), record.Int("levelCount"), {}};
-    for (const Json& number : record.List("loopList")) metaData.loopList.push_back(ToInt(number, "loopList"));
+    // Only needed once the player is past the last level, and then a missing list is an empty one.
+    if (record.Keys().contains("loopList"))
+        for (const Json& number : record.List("loopList"))
+            metaData.loopList.push_back(ToInt(number, "loopList"));
     if (metaData.levelCount < 1) Refuse("it has no levels");
     return metaData;
 }
