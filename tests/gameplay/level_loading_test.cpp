@@ -5,6 +5,8 @@
 #include "gameplay/levels/level_collection_helper.h"
 #include "gameplay/levels/level_loader.h"
 #include "gameplay/levels/level_reader.h"
+#include "platform/storage/json.h"
+#include "platform/storage/resources.h"
 
 namespace zb {
 namespace {
@@ -54,11 +56,9 @@ TEST_F(LevelLoading, ABrokenDownloadIsNamedAndGivesWayToTheBuiltInLevel) {
         {with("/difficulty", 3), "\"difficulty\" 3 is out of range"},
         {with("/moveCount", 0), "no moves"},
         {with("/stages/0/tables/0/dim/y", 1e9), "1000000000 is out of range"},
-        {with("/stages/0/tables/0/scl/x", 1e-30), "no \"scl\""},
         {with("/stages/0/tables/0/pos/y", -50), "outside the field"},
         {with("/stages/0/objects/1/pos/z", -50), ", -50)"},
         {with("/stages/0/blockers/0/posHalfCycleDuration", 1e-44), "too short"},
-        {with("/stages/0/objects", std::vector(3000, Piece(JamJarBlue))), "more than 500"},
     };
     for (const auto& [text, reason] : cases) {
         Download("Level3.txt", text);
@@ -66,6 +66,85 @@ TEST_F(LevelLoading, ABrokenDownloadIsNamedAndGivesWayToTheBuiltInLevel) {
         EXPECT_TRUE(log.Has(LogLevel::Error, reason)) << reason;
     }
     EXPECT_EQ(log.Count(LogLevel::Error, "Level3.txt"), std::ssize(cases));
+}
+
+/// Objects of the widest kind, in rows on table 0 of a wide top.
+Json Crowd(int count) {
+    std::vector<Json> objects;
+    for (int i = 0; i < count; ++i) {
+        objects.push_back(Piece(JamJarBlue, i % 15 - 7.0f, 0, i / 15 % 10 - 4.5f));
+        objects.back().update({{"tableId", 0}, {"rot", {{"x", 0}, {"y", 0}, {"z", 0}, {"w", 1}}}});
+    }
+    return Stage(std::move(objects), TableTop(16, 11));
+}
+
+/// What would take a frame far past its budget, or win or lose before a shot, is turned away whole.
+TEST_F(LevelLoading, ALevelBeyondWhatAFrameCarriesIsRefusedAndTheBuiltInOnePlayed) {
+    const auto with = [](const char* pointer, Json value) {
+        Json level = Level({TwoCans()});
+        level[Json::json_pointer(pointer)] = std::move(value);
+        return level.dump();
+    };
+    Json blocker = {{"minPos", {{"x", -1}, {"y", 3}}}, {"maxPos", {{"x", 1}, {"y", 3}}}};
+    Json sliding = TableTop();
+    sliding.update({{"movH", true}, {"movHMin", -2}, {"movHMax", 60}});
+    Json lifting = TableTop();
+    lifting.update({{"movV", true}, {"movVMin", -5}});
+    // Built as text: as a document it would take a few hundred megabytes.
+    std::string huge = R"({"moveCount": 10, "stages": [)" + Crowd(495).dump();
+    for (int stage = 1; stage < 500; ++stage) huge += "," + Crowd(495).dump();
+    huge += "]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {huge, "more than 2097152"},
+        {with("/stages", std::vector(11, TwoCans())), "more than 10 \"stages\""},
+        {Level({Crowd(151)}).dump(), "more than 150 \"objects\""},
+        {with("/stages/0/tables", std::vector(7, TableTop())), "more than 6 \"tables\""},
+        {with("/stages/0/blockers", std::vector(7, blocker)), "more than 6 \"blockers\""},
+        {with("/stages/0/tables/0/dim/x", -5), "table 0 has a top of -5 by 1.4"},
+        {with("/stages/0/tables/0/dim/y", -1.4), "table 0 has a top of 5 by -1.4"},
+        {with("/stages/0/tables/0/dim/x", 0), "table 0 has a top of 0 by 1.4"},
+        {with("/stages/0/tables/0/dim/x", 90), "table 0 has a top of 90 by 1.4"},
+        {with("/stages/0/tables/0/dim/z", -40), "table 0 has its top -40 away"},
+        {with("/stages/0/tables/0/scl/x", -1), "table 0 has a \"scl\" of (-1, 1, 1)"},
+        {with("/stages/0/tables/0/scl/y", 1e-30), "table 0 has a \"scl\" of (1, 1e-30, 1)"},
+        {with("/stages/0/tables/0/scl/z", 50), "table 0 has a \"scl\" of (1, 1, 50)"},
+        {with("/stages/0/tables/0/pos/x", 90), "table 0 starts outside the field, at (90, 2, 0)"},
+        {with("/stages/0/tables/0", sliding), "table 0 slides outside the field, to x 60"},
+        {with("/stages/0/tables/0", lifting), "table 0 lifts outside the field, to y -3"},
+        {with("/stages/0/objects/0/pos/x", 30), "an object starts outside the field, at (30, 2.5, 0)"},
+    };
+    const Json builtIn = ParseJson(*Resources::LoadText("Levels/prod-14/Level3"));
+    SaveData::SetLevel(3);
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Download("Level3.txt", text);
+        Restart();
+        EXPECT_EQ(Game().GetLevelData().levelIndex, 3);
+        EXPECT_EQ(ObjectCount(), std::ssize(builtIn["stages"][0]["objects"]));
+        EXPECT_EQ(LevelLoader::GetLevel(3).levelIndex, 3);
+        EXPECT_EQ(log.Count(LogLevel::Error, reason), 1) << "once, however often it is read";
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "Level3.txt"), std::ssize(cases));
+}
+
+/// Each list full, tables at their narrowest and widest, written out with indents as a person would.
+TEST_F(LevelLoading, ALevelAtEveryLimitIsPlayed) {
+    Json blocker = {{"minPos", {{"x", -1}, {"y", 8}}}, {"maxPos", {{"x", 1}, {"y", 8}}}};
+    Json stage = Crowd(150);
+    for (int id = 1; id < 6; ++id) {
+        Json table = TableTop(id % 2 ? 0.5f : 30, id % 2 ? 30 : 0.5f);
+        table.update({{"id", id}, {"scl", {{"x", 0.25}, {"y", 4}, {"z", 1}}}});
+        table["dim"]["z"] = 10;
+        stage["tables"].push_back(table);
+    }
+    stage["blockers"] = std::vector(6, blocker);
+    const std::string text = Level(std::vector(10, stage)).dump(4);
+    ASSERT_LT(text.size(), LevelReader::MaxTextBytes / 2);
+    Start(ParseJson(text));
+    EXPECT_EQ(Game().GetLevelData().levelIndex, 77);
+    EXPECT_EQ(Game().GetStageCount(), 10);
+    EXPECT_EQ(ObjectCount(), 150);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(LevelLoading, ProgressPastTheEndGoesRoundTheLoopList) {

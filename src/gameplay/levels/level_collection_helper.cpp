@@ -1,6 +1,7 @@
 #include "gameplay/levels/level_collection_helper.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "gameplay/levels/level_reader.h"
@@ -39,9 +40,19 @@ auto TryRead(const std::string& fileName, Load load, Parse parse) -> std::option
     return std::nullopt;
 }
 
+/// Not read at all when it is longer than the reader would take.
+std::optional<std::string> ReadDownloaded(const Path& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > LevelReader::MaxTextBytes)
+        throw std::length_error(
+            fmt::format("it is {} bytes long, more than {}", bytes, LevelReader::MaxTextBytes));
+    return Files::ReadText(path);
+}
+
 template <class Parse>
 auto TryReadDownloaded(const Path& path, Parse parse) {
-    const auto load = [&] { return Files::ReadText(path); };
+    const auto load = [&] { return ReadDownloaded(path); };
     return TryRead(path.string(), load, parse);
 }
 

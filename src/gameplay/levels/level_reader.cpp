@@ -7,6 +7,7 @@
 #include <map>
 
 #include "foundation/values/custom_type_extensions.h"
+#include "gameplay/world/field.h"
 #include "gameplay/world/object_data.h"
 #include "platform/storage/json.h"
 #include "platform/storage/resources.h"
@@ -19,11 +20,28 @@ namespace {
 constexpr float MaxLength = 100;
 constexpr float MaxDegrees = 36000;
 constexpr float MaxSeconds = 1e6f;
-/// For scales and durations, which are divided by.
+/// For durations, which are divided by.
 constexpr float MinDivisor = 0.001f;
-constexpr std::size_t MaxRecords = 500;
-/// An object that starts outside would fall for ever, or leave the cannon nothing in front of it to aim at.
-constexpr Vec3 FieldMin(-200, -10, -20), FieldMax(200, 200, 200);
+
+// What one frame can carry, with room to spare over the shipped levels: they reach 3 stages, and a stage 70
+// objects, 3 tables and 2 blockers. On the software renderer a stage at all three limits takes the main
+// thread about 13 ms a frame while it is shot to pieces, twice what the fullest shipped level takes; one of
+// 495 objects took 36 ms. A level builds one stage at a time.
+constexpr std::size_t MaxStages = 10;
+constexpr std::size_t MaxObjects = 150;
+constexpr std::size_t MaxTables = 6;
+constexpr std::size_t MaxBlockers = 6;
+
+/// A smaller top drops what stands on it, which clears the stage before a shot. The shipped tops are 1.4
+/// to 9.4 wide and 1.4 to 3.6 deep, and the picture is 11 wide where they stand.
+constexpr float MinTableSide = 0.5f, MaxTableSide = 30;
+constexpr float MaxTableArm = 10;
+/// The shipped tables are all of scale 1. It scales what stands on them too.
+constexpr float MinScale = 0.25f, MaxScale = 4;
+/// Where the tables and their objects start and where a table slides to. The shipped objects start within
+/// x -4.2 to 4.2, y 1.5 to 9.5 and z -2.3 to 4, in front of the cannon's muzzle and above the ground. One
+/// outside would fall for ever, or leave the cannon nothing that it could be aimed at.
+constexpr Vec3 FieldMin(-20, field::GroundHeight, -10), FieldMax(20, 50, 50);
 
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> reason, Args&&... args) {
@@ -88,8 +106,8 @@ public:
         return _json[key];
     }
     template <class T>
-    std::vector<T> Records(const char* key, T (*read)(const Record&)) const {
-        if (List(key).size() > MaxRecords) Refuse("there are more than {} \"{}\"", MaxRecords, key);
+    std::vector<T> Records(const char* key, std::size_t most, T (*read)(const Record&)) const {
+        if (List(key).size() > most) Refuse("there are more than {} \"{}\"", most, key);
         std::vector<T> records;
         for (const Json& item : List(key)) records.push_back(read(Record(item, key)));
         return records;
@@ -125,6 +143,30 @@ LevelObjectData ReadObject(const Record& record) {
     return object;
 }
 
+bool InField(const Vec3& place) { return glm::clamp(place, FieldMin, FieldMax) == place; }
+
+bool Within(float value, float least, float most) { return value >= least && value <= most; }
+
+void CheckTable(const LevelTableData& table) {
+    const auto& [width, depth, arm] = table.dim;
+    if (!Within(width, MinTableSide, MaxTableSide) || !Within(depth, MinTableSide, MaxTableSide))
+        Refuse("table {} has a top of {} by {}", table.id, width, depth);
+    if (std::abs(arm) > MaxTableArm) Refuse("table {} has its top {} away", table.id, arm);
+    const auto& [sx, sy, sz] = table.scl;
+    if (!Within(sx, MinScale, MaxScale) || !Within(sy, MinScale, MaxScale) || !Within(sz, MinScale, MaxScale))
+        Refuse("table {} has a \"scl\" of ({}, {}, {})", table.id, sx, sy, sz);
+
+    const Vec3 start = ToVector3(table.pos);
+    if (!InField(start))
+        Refuse("table {} starts outside the field, at ({}, {}, {})", table.id, start.x, start.y, start.z);
+    for (const float x : {table.movHMin, table.movHMax})
+        if (table.movH && !InField({x, start.y, start.z}))
+            Refuse("table {} slides outside the field, to x {}", table.id, x);
+    for (const float offset : {table.movVMin, table.movVMax})
+        if (table.movV && !InField(start + Vec3(0, offset, 0)))
+            Refuse("table {} lifts outside the field, to y {}", table.id, start.y + offset);
+}
+
 LevelTableData ReadTable(const Record& record) {
     const LevelTableData table{
         .id = record.Int("id"),
@@ -145,8 +187,7 @@ LevelTableData ReadTable(const Record& record) {
         .dirV = record.Choice("dirV", VerticalDirection::Down),
         .movSpdV = record.Float("movSpdV"),
     };
-    if (glm::any(glm::lessThan(glm::abs(ToVector3(table.scl)), Vec3(MinDivisor))))
-        Refuse("table {} has no \"scl\"", table.id);
+    CheckTable(table);
     return table;
 }
 
@@ -169,13 +210,14 @@ LevelBlockerData ReadBlocker(const Record& record) {
 void CheckPlace(const LevelObjectData& object, const LevelTableData& table) {
     const Vec3 place =
         ToVector3(table.pos) + ToQuaternion(table.rot) * (ToVector3(table.scl) * ToVector3(object.pos));
-    if (glm::clamp(place, FieldMin, FieldMax) != place)
+    if (!InField(place))
         Refuse("an object starts outside the field, at ({}, {}, {})", place.x, place.y, place.z);
 }
 
 LevelStageData ReadStage(const Record& record) {
-    LevelStageData stage{record.Records("objects", ReadObject), record.Records("tables", ReadTable),
-                         record.Records("blockers", ReadBlocker)};
+    LevelStageData stage{record.Records("objects", MaxObjects, ReadObject),
+                         record.Records("tables", MaxTables, ReadTable),
+                         record.Records("blockers", MaxBlockers, ReadBlocker)};
     if (stage.objects.empty()) Refuse("a stage has no objects");
 
     std::map<int, const LevelTableData*> tables;
@@ -188,20 +230,27 @@ LevelStageData ReadStage(const Record& record) {
     return stage;
 }
 
+void CheckLength(std::string_view text) {
+    if (text.size() > LevelReader::MaxTextBytes)
+        Refuse("it is {} bytes long, more than {}", text.size(), LevelReader::MaxTextBytes);
+}
+
 }  // namespace
 
 LevelData LevelReader::ReadLevel(std::string_view json) {
+    CheckLength(json);
     const Json document = ParseJson(json);
     const Record record(document, "level");
     LevelData level{record.Int("levelIndex"), record.Int("moveCount"),
                     record.Choice("difficulty", LevelDifficulty::SuperHard),
-                    record.Records("stages", ReadStage)};
+                    record.Records("stages", MaxStages, ReadStage)};
     if (level.stages.empty()) Refuse("it has no stages");
     if (level.moveCount < 1) Refuse("it has no moves");
     return level;
 }
 
 LevelCollectionMetaData LevelReader::ReadMetaData(std::string_view json) {
+    CheckLength(json);
     const Json document = ParseJson(json);
     const Record record(document, "metadata");
     LevelCollectionMetaData metaData{record.Int("version"), record.Int("levelCount"), {}};

@@ -11,6 +11,9 @@ namespace zb {
 /// and played is refused here, with a std::exception that says why.
 class LevelReader {
 public:
+    /// A level at every limit of the reader, written out with indents, takes less than half of this.
+    static constexpr std::size_t MaxTextBytes = 2 << 20;
+
     /// Needs the "ObjectData" resource, to check every object's kind and size.
     static LevelData ReadLevel(std::string_view json);
     static LevelCollectionMetaData ReadMetaData(std::string_view json);
