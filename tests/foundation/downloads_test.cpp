@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/ranges.h>
+
 #include <chrono>
 #include <thread>
 
@@ -72,6 +74,27 @@ TEST_F(NetworkDownloads, TheTimeOutCoversTheBody) {
     EXPECT_THROW(file.Result(), TaskCancelled);
     EXPECT_EQ(file.Status(), TaskStatus::Cancelled);
     EXPECT_EQ(ReadTree(folder), FileTree());
+}
+
+TEST_F(NetworkDownloads, ABodyPastTheLimitOfItsKindStopsTheDownloadAtOnce) {
+    server.Serve("/endless", {.body = "[", .fault = Reply::Endless});
+    server.Serve("/declared", {.body = std::string(DownloadHelper::MaxTextBytes + 1, ' ')});
+    server.Serve("/whole", {.body = std::string(DownloadHelper::MaxTextBytes, ' ')});
+    WriteTree(folder, {{"file", "old"}});
+    const auto start = std::chrono::steady_clock::now();
+
+    for (const char* target : {"/endless", "/declared"})
+        EXPECT_EQ(MessageOf(DownloadHelper::DownloadTextAsync(server.Url(target)).Error()),
+                  "The answer is larger than 1 MiB.");
+    EXPECT_EQ(DownloadHelper::DownloadTextAsync(server.Url("/whole")).Result().size(),
+              DownloadHelper::MaxTextBytes);
+    const auto file = DownloadHelper::DownloadToFileAsync(server.Url("/endless"), folder / "file");
+    EXPECT_EQ(MessageOf(file.Error()), "The answer is larger than 32 MiB.");
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(server.BytesSent(),
+              3 * DownloadHelper::MaxTextBytes + DownloadHelper::MaxFileBytes + (16 << 20));
+    EXPECT_EQ(ReadTree(folder), (FileTree{{"file", "old"}}));
 }
 
 TEST_F(NetworkDownloads, TheExtraCertificateIsTrustedForItsOwnHostOnly) {
@@ -155,9 +178,55 @@ TEST_F(NetworkZipInstall, ABadArchiveLeavesTheOldFolder) {
     };
     for (const auto& [reply, message] : cases) {
         EXPECT_THAT(MessageOf(Install(reply).Error()), HasSubstr(message));
-        EXPECT_EQ(ReadTree(target), oldFiles) << message;
+        EXPECT_TRUE(ReadTree(target) == oldFiles) << message;
         ExpectNothingBesideTheTarget();
     }
+}
+
+TEST_F(NetworkZipInstall, AnArchivePastTheLimitsFailsAsADamagedOneDoes) {
+    constexpr std::size_t MiB = 1 << 20;
+    FileTree many, large = {{"Level1.txt", std::string(8 * MiB + 1, '\n')}}, largest, deep;
+    for (int level = 0; level <= 2000; ++level) many[fmt::format("Level{}.txt", level)] = "";
+    for (int level = 0; level < 9; ++level)
+        largest[fmt::format("Level{}.txt", level)] = std::string(8 * MiB, ' ');
+    deep[fmt::format("{}Level1.txt", fmt::join(std::vector<std::string>(2000, "a/"), ""))] = "";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {ZipOf(many), "it holds more than 2000 files and folders"},
+        {ZipOf(deep), "it holds more than 2000 files and folders"},
+        {DeflatedZipOf(large), "the file Level1.txt is larger than 8 MiB"},
+        {WithDeclaredSizes(DeflatedZipOf(large), 100), "the file Level1.txt is larger than 8 MiB"},
+        {DeflatedZipOf(largest), "it unpacks to more than 64 MiB"},
+    };
+    for (const auto& [archive, message] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(MessageOf(Install({archive}).Error()), "Can't read the archive: " + message);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << message;
+        EXPECT_TRUE(ReadTree(target) == oldFiles) << message;
+        ExpectNothingBesideTheTarget();
+    }
+    server.Serve("/endless.zip", {.body = ZipOf(newFiles), .fault = Reply::Endless});
+    EXPECT_THAT(
+        MessageOf(ZipInstallHelper::DownloadAndInstallZipAsync(server.Url("/endless.zip"), target).Error()),
+        HasSubstr("larger than 32 MiB"));
+    EXPECT_EQ(ReadTree(target), oldFiles);
+    ExpectNothingBesideTheTarget();
+}
+
+TEST_F(NetworkZipInstall, TheTimeOutCoversTheExtractionToo) {
+    FileTree levels;
+    for (int level = 1; level <= 40; ++level) levels[fmt::format("Level{}.txt", level)] = "level";
+    Files::InjectFaults([](std::string_view) {
+        std::this_thread::sleep_for(10ms);  // A slow disk.
+        return false;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const auto install = Install({ZipOf(levels)}, 0.5f);
+    EXPECT_THROW(install.Result(), TaskCancelled);
+    Files::InjectFaults({});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1.5s) << "40 files take 1.6 s at the least";
+    EXPECT_EQ(ReadTree(target), oldFiles);
+    ExpectNothingBesideTheTarget();
 }
 
 TEST_F(NetworkZipInstall, ATimeOutOrTheTokenCancelsIt) {

@@ -36,12 +36,31 @@ TEST_F(NetworkClients, TheCountryIsLookedUpUntilItIsKnown) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, failed + "Failed to parse JSON. Body: <html>"));
     LookUpCountry({R"({"country": null})"});
     EXPECT_EQ(log.Count(LogLevel::Warning, failed), 2);
+    LookUpCountry({""});
+    EXPECT_EQ(log.Count(LogLevel::Warning, failed + "Failed to parse JSON. Body: "), 2);
+
+    const std::string longCountry = std::string(300'000, 'A');
+    const std::pair<Reply, std::string> refusals[] = {
+        {{.body = R"({"country": ")", .fault = Reply::Endless}, "The answer is larger than 1 MiB."},
+        {{R"({"country": ")" + longCountry + "\"}"}, "not a country code: AAA"},
+        {{R"({"country": "<html>" + longCountry + "</html>"})"},
+         "Failed to parse JSON. Body: {\"country\": \"<html>"},
+    };
+    for (const auto& [reply, message] : refusals) {
+        LookUpCountry(reply);
+        EXPECT_EQ(log.Count(LogLevel::Warning, message), 1) << message;
+    }
+    for (const char* notACode : {"T", "T1", "TURK", "Ç", "T R", "tr\\u0000"})
+        LookUpCountry({fmt::format(R"({{"country": "{}"}})", notACode)});
+    EXPECT_EQ(log.Count(LogLevel::Warning, failed + "The answer's country is not a country code: "), 7);
+    EXPECT_EQ(SaveData::Country(), "");
+    EXPECT_LT(log.LongestLine(), 400);
 
     LookUpCountry({R"({"city": "x", "country": " tr "})"});
     LookUpCountry({R"({"country": "de"})"});
     EXPECT_EQ(SaveData::Country(), "TR");
     EXPECT_EQ(SentEventNames(), TextList{"country_resolved"});
-    EXPECT_EQ(server.Requests().size(), 4);
+    EXPECT_EQ(server.Requests().size(), 14);
     EXPECT_EQ(server.Requests()[0].contentType, "application/json");
 }
 
@@ -83,10 +102,14 @@ TEST_F(NetworkClients, ALeaderboardFailureIsDescribed) {
         WaitForAnswers();
         return heard;
     };
-    const std::pair<Reply, const char*> cases[] = {
+    const std::pair<Reply, std::string> cases[] = {
         {{R"({"error": "bad_request", "details": "missing n"})", 400}, "bad_request (400) - missing n"},
         {{"oops", 500}, "HTTP 500 - The server answered with status 500. - Body: oops"},
         {{R"({"count": "2"})"}, R"(Failed to parse JSON. Body: {"count": "2"})"},
+        {{""}, "Failed to parse JSON. Body: "},
+        {{std::string(100'000, 'x') + "\n", 500},
+         "HTTP 500 - The server answered with status 500. - Body: " + std::string(200, 'x') +
+             "... (100001 bytes in all)"},
     };
     for (const auto& [reply, message] : cases) {
         server.Serve("/getTopScores", reply);

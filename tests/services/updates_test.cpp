@@ -23,6 +23,8 @@ struct Outcome {
 class NetworkUpdates : public ServicesTest {
 protected:
     static constexpr float Budget = 2;
+    static constexpr std::size_t ReadableLine = 400;
+    inline static const std::string TooLarge = "The answer is larger than 1 MiB.";
 
     NetworkUpdates() { Settings::Override(server.SettingsJson()); }
 
@@ -109,6 +111,15 @@ TEST_F(NetworkUpdates, AFailedConfigUpdateKeepsTheDocument) {
          {.body = newer, .fault = Reply::Stall},
          Warning,
          "Config download failed: Download timed out"},
+        {{.body = "{", .fault = Reply::Endless}, {newer}, Warning, "Failed to fetch info.json: " + TooLarge},
+        {ConfigInfo(113),
+         {.body = "{", .fault = Reply::Endless},
+         Warning,
+         "Config download failed: " + TooLarge},
+        {{"\"" + std::string(500'000, 'a')},
+         {newer},
+         Warning,
+         "Failed to parse info.json: [json.exception.parse_error.101] parse error at line 1, column 500002"},
     };
     for (const Outcome& test : cases) {
         SCOPED_TRACE(test.message);
@@ -117,6 +128,7 @@ TEST_F(NetworkUpdates, AFailedConfigUpdateKeepsTheDocument) {
         EXPECT_EQ(RemoteConfigService::ActiveVersion(), 112);
         EXPECT_EQ(RemoteConfigService::LoadCached()->Version, 112);
     }
+    EXPECT_LT(log.LongestLine(), ReadableLine);
 }
 
 TEST_F(NetworkUpdates, OnlyACompletedInstallReplacesTheCollectionOrCountsAsSuccess) {
@@ -129,6 +141,8 @@ TEST_F(NetworkUpdates, OnlyACompletedInstallReplacesTheCollectionOrCountsAsSucce
     EXPECT_TRUE(log.Has(LogLevel::Info, "[RemoteCollection] Update successful for summer, version=3"));
 
     const std::string newer = ZipOf(Collection(4)), failed = "Zip download & install failed for summer: ";
+    FileTree many = Collection(4);
+    for (int level = 1; level <= 2000; ++level) many[fmt::format("Level{}.txt", level)] = "";
     using enum LogLevel;
     const Outcome cases[] = {
         {CollectionInfo(3), {newer}, Info, "summer already at remote version 3"},
@@ -144,6 +158,22 @@ TEST_F(NetworkUpdates, OnlyACompletedInstallReplacesTheCollectionOrCountsAsSucce
          {.body = newer, .fault = Reply::Stall},
          Warning,
          failed + "Download timed out"},
+        {{.body = "{", .fault = Reply::Endless},
+         {newer},
+         Warning,
+         "Couldn't fetch summer/info.json: " + TooLarge},
+        {CollectionInfo(4),
+         {.body = newer, .fault = Reply::Endless},
+         Warning,
+         failed + "The answer is larger than 32 MiB."},
+        {CollectionInfo(4),
+         {ZipOf(many)},
+         Warning,
+         failed + "Can't read the archive: it holds more than 2000"},
+        {CollectionInfo(4),
+         {ZipOf({{"../" + std::string(60'000, 'x'), ""}})},
+         Warning,
+         failed + "Zip entry is outside target dir: ../xxx"},
     };
     for (const Outcome& test : cases) {
         SCOPED_TRACE(test.message);
@@ -152,6 +182,7 @@ TEST_F(NetworkUpdates, OnlyACompletedInstallReplacesTheCollectionOrCountsAsSucce
         EXPECT_EQ(ReadTree(summer), Collection(3));
     }
     EXPECT_EQ(log.Count(Info, "Update successful"), 1);
+    EXPECT_LT(log.LongestLine(), ReadableLine);
 }
 
 TEST_F(NetworkUpdates, AnInfoRecordThatUsedUpTheBudgetStartsNoDownload) {

@@ -4,7 +4,21 @@
 
 namespace zb {
 
-std::string ZipOf(const FileTree& entries) {
+namespace {
+
+/// A little-endian number of `size` bytes.
+std::uint32_t Read(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int byte = size - 1; byte >= 0; --byte)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + byte));
+    return value;
+}
+
+void Write32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) bytes.at(at + byte) = static_cast<char>(value >> (8 * byte) & 0xFF);
+}
+
+std::string ArchiveOf(const FileTree& entries, zip_int32_t method) {
     // The library writes nothing for an empty archive, which is just its end record.
     if (entries.empty()) return std::string("PK\5\6") + std::string(18, '\0');
 
@@ -14,7 +28,7 @@ std::string ZipOf(const FileTree& entries) {
     for (const auto& [name, bytes] : entries) {
         const auto index =
             zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0);
     }
     zip_close(archive);
 
@@ -25,6 +39,26 @@ std::string ZipOf(const FileTree& entries) {
     zip_source_read(memory, bytes.data(), bytes.size());
     zip_source_free(memory);
     return bytes;
+}
+
+}  // namespace
+
+std::string ZipOf(const FileTree& entries) { return ArchiveOf(entries, ZIP_CM_STORE); }
+
+std::string DeflatedZipOf(const FileTree& entries) { return ArchiveOf(entries, ZIP_CM_DEFLATE); }
+
+std::string WithDeclaredSizes(std::string zip, std::uint32_t size) {
+    constexpr std::size_t EndRecord = 22, DirectoryEntry = 46;
+    const std::size_t end = zip.size() - EndRecord;
+    const std::uint32_t count = Read(zip, end + 10, 2);
+    std::size_t entry = Read(zip, end + 16, 4);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        Write32(zip, entry + 24, size);
+        Write32(zip, Read(zip, entry + 42, 4) + 22, size);  // Its local header.
+        entry +=
+            DirectoryEntry + Read(zip, entry + 28, 2) + Read(zip, entry + 30, 2) + Read(zip, entry + 32, 2);
+    }
+    return zip;
 }
 
 FileTree ReadTree(const Path& folder) {

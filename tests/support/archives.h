@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -12,6 +13,10 @@ using FileTree = std::map<std::string, std::string>;
 
 /// The bytes of an archive with these entries, named exactly so and stored uncompressed.
 std::string ZipOf(const FileTree& entries);
+/// The same, compressed: a long run of one byte takes little room.
+std::string DeflatedZipOf(const FileTree& entries);
+/// The archive, with every entry declaring `size` bytes unpacked whatever it holds. No comments, no zip64.
+std::string WithDeclaredSizes(std::string zip, std::uint32_t size);
 
 /// Every file under the folder; empty if there is no such folder.
 FileTree ReadTree(const Path& folder);

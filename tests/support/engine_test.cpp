@@ -25,4 +25,11 @@ int CapturedLog::Count(LogLevel level, std::string_view text) const {
     }));
 }
 
+std::size_t CapturedLog::LongestLine() const {
+    const std::scoped_lock lock(_mutex);
+    std::size_t longest = 0;
+    for (const auto& line : _lines) longest = std::max(longest, line.second.size());
+    return longest;
+}
+
 }  // namespace zb

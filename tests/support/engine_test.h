@@ -21,6 +21,8 @@ public:
     /// How many lines of that level contain `text`.
     int Count(LogLevel level, std::string_view text = {}) const;
     bool Has(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
+    /// In bytes.
+    std::size_t LongestLine() const;
     void ExpectExceptions(int count) { _expectedExceptions = count; }
 
 private:

@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <utility>
 
@@ -56,13 +57,31 @@ struct LoopbackServer::State {
         const Reply reply = Record(request);
         WaitUnlessStopped(reply.delaySeconds);
         response.status = reply.status;
-        if (reply.fault == Reply::None) return response.set_content(reply.body, reply.contentType);
+        if (reply.fault == Reply::None) {
+            bytesSent += reply.body.size();
+            return response.set_content(reply.body, reply.contentType);
+        }
+        if (reply.fault == Reply::Endless) return SendForEver(reply, response);
         response.set_content_provider(reply.body.size(), reply.contentType,
                                       [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) {
                                           sink.write(reply.body.data(), reply.body.size() / 2);
+                                          bytesSent += reply.body.size() / 2;
                                           if (reply.fault == Reply::Stall) WaitUnlessStopped(600);
                                           return false;
                                       });
+    }
+
+    void SendForEver(const Reply& reply, httplib::Response& response) {
+        constexpr std::size_t Bound = std::size_t{256} << 20;
+        response.set_chunked_content_provider(
+            reply.contentType,
+            [this, body = reply.body, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                if (sent >= Bound || !sink.write(body.data(), body.size())) return false;
+                sent += body.size();
+                bytesSent += body.size();
+                body.assign(65536, body.back());
+                return true;
+            });
     }
 
     SelfSignedIdentity identity;
@@ -75,6 +94,7 @@ struct LoopbackServer::State {
     bool stopped = false;
     std::map<std::string, Reply> replies;
     std::vector<SeenRequest> requests;
+    std::atomic<std::size_t> bytesSent = 0;
 };
 
 LoopbackServer::LoopbackServer(Scheme scheme) : _state(std::make_unique<State>()) {
@@ -122,6 +142,8 @@ std::vector<SeenRequest> LoopbackServer::Requests() const {
     const std::scoped_lock lock(_state->mutex);
     return _state->requests;
 }
+
+std::size_t LoopbackServer::BytesSent() const { return _state->bytesSent; }
 
 int LoopbackServer::CountRequests(std::string_view partOfTarget) const {
     return static_cast<int>(std::ranges::count_if(Requests(), [&](const SeenRequest& request) {

@@ -14,7 +14,10 @@ struct Reply {
         /// The headers and half of the body, then silence.
         Stall,
         /// The headers and half of the body, then the connection closes.
-        CutShort
+        CutShort,
+        /// The headers with no length, the body, then its last byte over and over until the client gives up
+        /// (or 256 MiB have gone).
+        Endless
     };
 
     std::string body;
@@ -51,6 +54,8 @@ public:
     void ServeObject(const std::string& objectPath, Reply reply, const std::string& bucket = "zumbleroo");
 
     std::vector<SeenRequest> Requests() const;
+    /// The bytes of every body that the server has sent, whole or not.
+    std::size_t BytesSent() const;
     int CountRequests(std::string_view partOfTarget) const;
 
     /// Connections are refused from here on.

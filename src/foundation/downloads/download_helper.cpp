@@ -61,7 +61,8 @@ Task<std::string> DownloadHelper::DownloadTextAsync(const std::string& url, floa
     if (const auto refusal = Client::Refusal(url))
         return TextTask::Failed(std::runtime_error(refusal->error));
     return TextTask::Run([url, timeout](const std::stop_token& stop) {
-        return Get<TimeoutError>({.url = url, .timeoutSeconds = timeout}, stop).Text();
+        const HttpRequest request{.url = url, .timeoutSeconds = timeout, .maxBodyBytes = MaxTextBytes};
+        return Get<TimeoutError>(request, stop).Text();
     });
 }
 
@@ -70,7 +71,7 @@ Task<> DownloadHelper::DownloadToFileAsync(const std::string& url, const Path& o
     if (IsBlank(outputPath.native()))
         return Task<>::Failed(ArgumentError("Output path is empty.", "outputPath"));
     return Task<>::Run([url, outputPath, timeout](const std::stop_token& stop) {
-        GetFile({.url = url, .timeoutSeconds = timeout}, outputPath, stop);
+        GetFile({.url = url, .timeoutSeconds = timeout, .maxBodyBytes = MaxFileBytes}, outputPath, stop);
     });
 }
 

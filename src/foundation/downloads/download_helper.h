@@ -5,20 +5,22 @@
 #include <string>
 
 #include "foundation/downloads/download_errors.h"
+#include "platform/net/http_client.h"
 #include "platform/storage/files.h"
 #include "platform/tasks/task.h"
 
 namespace zb {
 
-class HttpClient;
-
 /// Downloads over the process's one HTTP client. Every error, a bad argument included, comes through the
-/// task. A time-out is in seconds of real time and covers the whole body. Nothing is retried.
+/// task. A time-out is in seconds of real time and covers the whole body. Nothing is retried. A body larger
+/// than its kind allows fails the download as soon as it is seen to be.
 class DownloadHelper {
 public:
     using Client = HttpClient;
 
     static constexpr float DefaultTimeout = 30;
+    /// The texts are the store's JSON documents, and the files its archives.
+    static constexpr std::size_t MaxTextBytes = BodyLimit::Document, MaxFileBytes = BodyLimit::Archive;
 
     /// A time-out fails the task with a TimeoutError. Any thread.
     static Task<std::string> DownloadTextAsync(const std::string& url, float timeout = DefaultTimeout);

@@ -1,5 +1,6 @@
 #include "foundation/downloads/zip_install_helper.h"
 
+#include <chrono>
 #include <vector>
 
 #include "foundation/utils/scope_exit.h"
@@ -35,6 +36,19 @@ void SweepTemporaries(const Path& target) {
 }
 
 }  // namespace
+
+class ZipInstallHelper::Deadline {
+public:
+    explicit Deadline(float seconds)
+        : _end(std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(seconds))) {}
+
+    bool HasPassed() const { return std::chrono::steady_clock::now() > _end; }
+
+private:
+    std::chrono::steady_clock::time_point _end;
+};
 
 struct ZipInstallHelper::Request {
     std::string zipUrl;
@@ -79,15 +93,17 @@ void ZipInstallHelper::InstallAsync(const Request& request, const std::stop_toke
     SweepTemporaries(target);
     const ScopeExit cleanUp([&] { SweepTemporaries(target); });
 
+    const Deadline deadline(request.timeout);
     DownloadHelper::DownloadToFileAsync(request.zipUrl, archive, request.timeout).Result();
-    ExtractZipToDirectoryAsync(archive, staging, request.ct, stop);
+    ExtractZipToDirectoryAsync(archive, staging, request.ct, stop, deadline);
     ReplaceFolder(staging, target);
 }
 
 void ZipInstallHelper::ExtractZipToDirectoryAsync(const Path& archive, const Path& staging,
-                                                  const std::stop_token& ct, const std::stop_token& stop) {
-    ExtractZip(archive, staging, [&] {
-        if (ct.stop_requested() || stop.stop_requested()) throw TaskCancelled();
+                                                  const std::stop_token& ct, const std::stop_token& stop,
+                                                  const Deadline& deadline) {
+    ExtractZip(archive, staging, {}, [&] {
+        if (ct.stop_requested() || stop.stop_requested() || deadline.HasPassed()) throw TaskCancelled();
     });
 }
 

@@ -16,7 +16,7 @@ void ExtractSafely(const Path& archive, const Path& folder) {
     try {
         ExtractZip(archive, folder);
     } catch (const ZipEntryOutsideFolder& error) {
-        throw std::runtime_error("Unsafe zip entry path: " + error.EntryName());
+        throw std::runtime_error("Unsafe zip entry path: " + Log::Excerpt(error.EntryName()));
     }
 }
 

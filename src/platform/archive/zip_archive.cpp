@@ -1,10 +1,13 @@
 #include "platform/archive/zip_archive.h"
 
+#include <fmt/core.h>
 #include <zip.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/storage/file_writer.h"
 
 namespace zb {
@@ -30,6 +33,13 @@ Archive Open(const Path& path) {
     Fail(reason);
 }
 
+/// A file that the archive holds, and where it goes.
+struct Entry {
+    zip_uint64_t index;
+    std::string name;
+    Path destination;
+};
+
 /// `root` is absolute, normal and ends with a separator.
 Path DestinationOf(const std::string& entryName, const Path& root) {
     Path destination = (root / entryName).lexically_normal();
@@ -38,40 +48,90 @@ Path DestinationOf(const std::string& entryName, const Path& root) {
     return destination;
 }
 
-void ExtractEntry(zip_t* archive, zip_uint64_t index, const Path& destination,
-                  const std::function<void()>& betweenBlocks) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
+/// Adds up what the bytes of one file, and of all, come to; past a limit it throws.
+class Budget {
+public:
+    explicit Budget(const ZipLimits& limits) : _limits(limits) {}
+
+    void Add(const std::string& entryName, std::uint64_t fileBytes, std::uint64_t addedBytes) {
+        if (fileBytes > _limits.fileBytes)
+            Fail(fmt::format("the file {} is larger than {}", Log::Excerpt(entryName),
+                             Log::Size(_limits.fileBytes)));
+        _totalBytes += addedBytes;
+        if (_totalBytes > _limits.totalBytes)
+            Fail("it unpacks to more than " + Log::Size(_limits.totalBytes));
+    }
+
+private:
+    const ZipLimits& _limits;
+    std::uint64_t _totalBytes = 0;
+};
+
+/// Every file of the archive, once its names and declared sizes are found to keep within the limits.
+std::vector<Entry> ListFiles(zip_t* archive, const Path& root, const ZipLimits& limits) {
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive, 0));
+    const auto refuseCount = [&] {
+        Fail(fmt::format("it holds more than {} files and folders", limits.items));
+    };
+    if (count > limits.items) refuseCount();
+
+    std::vector<Entry> files;
+    std::set<Path> folders;
+    Budget declared(limits);
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            Fail(zip_strerror(archive));
+        if (!Path(stat.name).has_filename()) continue;
+        const Entry& file = files.emplace_back(index, stat.name, DestinationOf(stat.name, root));
+        const std::uint64_t size = stat.valid & ZIP_STAT_SIZE ? stat.size : 0;
+        declared.Add(file.name, size, size);
+        for (Path folder = file.destination.parent_path(); folder.native().size() >= root.native().size();
+             folder = folder.parent_path())
+            if (!folders.insert(folder).second) break;
+        if (files.size() + folders.size() > limits.items) refuseCount();
+    }
+    return files;
+}
+
+void ExtractFile(zip_t* archive, const Entry& file, Budget& written,
+                 const std::function<void()>& betweenBlocks) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, file.index, 0),
                                                                    zip_fclose);
     if (!entry) Fail(zip_strerror(archive));
-    fs::create_directories(destination.parent_path());
-    fs::remove(destination);
+    fs::create_directories(file.destination.parent_path());
+    fs::remove(file.destination);
 
-    FileWriter file(destination);
+    FileWriter output(file.destination);
     std::vector<char> block(BlockSize);
+    std::uint64_t fileBytes = 0;
     // The checksum is compared by the read that finds the end.
     for (zip_int64_t size = 1; size > 0;) {
         betweenBlocks();
         size = zip_fread(entry.get(), block.data(), block.size());
         if (size < 0) Fail(zip_file_strerror(entry.get()));
-        file.Write({block.data(), static_cast<std::size_t>(size)});
+        fileBytes += static_cast<std::uint64_t>(size);
+        written.Add(file.name, fileBytes, static_cast<std::uint64_t>(size));
+        output.Write({block.data(), static_cast<std::size_t>(size)});
     }
-    file.Close();
-    Files::Sync(destination);
+    output.Close();
+    Files::Sync(file.destination);
 }
 
 }  // namespace
 
-void ExtractZip(const Path& archivePath, const Path& folder, const std::function<void()>& betweenBlocks) {
+ZipEntryOutsideFolder::ZipEntryOutsideFolder(const std::string& entryName)
+    : std::runtime_error("Zip entry is outside target dir: " + Log::Excerpt(entryName)),
+      _entryName(entryName) {}
+
+void ExtractZip(const Path& archivePath, const Path& folder, const ZipLimits& limits,
+                const std::function<void()>& betweenBlocks) {
     fs::create_directories(folder);
     const Path root = (fs::absolute(folder) / "").lexically_normal();
     const Archive archive = Open(archivePath);
-    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
-    for (zip_uint64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(archive.get(), index, 0);
-        if (!name) Fail(zip_strerror(archive.get()));
-        if (Path(name).has_filename())
-            ExtractEntry(archive.get(), index, DestinationOf(name, root), betweenBlocks);
-    }
+    Budget written(limits);
+    for (const Entry& file : ListFiles(archive.get(), root, limits))
+        ExtractFile(archive.get(), file, written, betweenBlocks);
 }
 
 }  // namespace zb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,7 @@ namespace zb {
 /// An entry's name is absolute, or climbs out of the folder.
 class ZipEntryOutsideFolder : public std::runtime_error {
 public:
-    explicit ZipEntryOutsideFolder(const std::string& entryName)
-        : std::runtime_error("Zip entry is outside target dir: " + entryName), _entryName(entryName) {}
+    explicit ZipEntryOutsideFolder(const std::string& entryName);
 
     const std::string& EntryName() const { return _entryName; }
 
@@ -20,10 +20,20 @@ private:
     std::string _entryName;
 };
 
+/// What an archive may unpack to. Each is held against what the archive declares before anything is
+/// written, and against the bytes themselves as they are written, since the declarations may lie.
+struct ZipLimits {
+    /// Files, and the folders that they need.
+    std::size_t items = 2000;
+    std::uint64_t fileBytes = std::uint64_t{8} << 20;
+    std::uint64_t totalBytes = std::uint64_t{64} << 20;
+};
+
 /// Writes the archive's files, synced, into `folder`, which is made if need be. Folder entries are skipped
-/// and links become plain files. A damaged archive throws, and leaves what was written so far.
-/// `betweenBlocks` may throw to give up. Any thread.
+/// and links become plain files. A damaged archive, or one past the limits, throws, and leaves what was
+/// written so far. `betweenBlocks` may throw to give up. Any thread.
 void ExtractZip(
-    const Path& archive, const Path& folder, const std::function<void()>& betweenBlocks = [] {});
+    const Path& archive, const Path& folder, const ZipLimits& limits = {},
+    const std::function<void()>& betweenBlocks = [] {});
 
 }  // namespace zb

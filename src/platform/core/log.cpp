@@ -12,11 +12,29 @@ std::mutex sinkMutex;
 Log::Sink currentSink;
 std::atomic<int> exceptionCount;
 
+/// The length of the longest beginning of `text` that is at most `bytes` long and ends between characters.
+std::size_t CutAt(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text.size();
+    const auto isContinuation = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    while (bytes > 0 && isContinuation(bytes)) --bytes;
+    return bytes;
+}
+
+std::string Shortened(std::string_view text, std::size_t bytes) {
+    const std::size_t kept = CutAt(text, bytes);
+    std::string shortened(text.substr(0, kept));
+    if (kept < text.size()) shortened += fmt::format("... ({} bytes in all)", text.size());
+    return shortened;
+}
+
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view whole) {
     static constexpr std::array Prefixes{"info", "warning", "error", "exception"};
     if (level == LogLevel::Exception) ++exceptionCount;
+    const std::string message = Shortened(whole, MaxLineBytes);
     const std::scoped_lock lock(sinkMutex);
     if (currentSink) return currentSink(level, message);
     std::fputs(fmt::format("{}: {}\n", Prefixes[static_cast<size_t>(level)], message).c_str(), stderr);
@@ -28,5 +46,19 @@ void Log::Redirect(Sink sink) {
 }
 
 int Log::ExceptionCount() { return exceptionCount; }
+
+std::string Log::Excerpt(std::string_view text) {
+    std::string excerpt = Shortened(text, MaxExcerptBytes);
+    for (char& character : excerpt)
+        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F) character = ' ';
+    return excerpt;
+}
+
+std::string Log::Size(std::uint64_t bytes) {
+    constexpr std::uint64_t KiB = 1024, MiB = KiB * KiB;
+    if (bytes >= MiB && bytes % MiB == 0) return fmt::format("{} MiB", bytes / MiB);
+    if (bytes >= KiB && bytes % KiB == 0) return fmt::format("{} KiB", bytes / KiB);
+    return fmt::format("{} bytes", bytes);
+}
 
 }  // namespace zb

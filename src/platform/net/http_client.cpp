@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/core/log.h"
 #include "platform/storage/settings.h"
 
 namespace zb {
@@ -85,6 +86,8 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // Don't wait for a name lookup that has been given up on.
         Set(CURLOPT_BUFFERSIZE, BlockSize);
+        // An answer that declares its length fails before its body; Receive counts the others.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
         Set(CURLOPT_ERRORBUFFER, _errorText.data());
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
@@ -104,6 +107,9 @@ public:
         if (contentType) _response.contentType = contentType;
 
         if (!result) return Ended(HttpOutcome::Cancelled, "The request was cancelled.");
+        if (_tooLarge || *result == CURLE_FILESIZE_EXCEEDED)
+            return Ended(HttpOutcome::TooLarge,
+                         fmt::format("The answer is larger than {}.", Log::Size(_request.maxBodyBytes)));
         if (*result != CURLE_OK)
             return Ended(
                 *result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError,
@@ -138,6 +144,11 @@ private:
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* transfer) {
         auto& self = *static_cast<Transfer*>(transfer);
+        if (size > self._request.maxBodyBytes - self._received) {
+            self._tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self._received += size;
         try {
             if (self._request.receiver && self.HasSuccessStatus())
                 self._request.receiver({data, size});
@@ -166,6 +177,8 @@ private:
     const HttpRequest& _request;
     HttpResponse _response;
     std::exception_ptr _receiverError;
+    std::size_t _received = 0;
+    bool _tooLarge = false;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> _headers;
     std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> _handle{curl_easy_init()};
@@ -182,7 +195,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const std::stop_token&
 
 std::optional<HttpResponse> HttpClient::Refusal(std::string_view url) {
     if (url.starts_with("https://") || url.starts_with("http://")) return std::nullopt;
-    return HttpResponse{.outcome = HttpOutcome::NetworkError, .error = "The service has no address."};
+    return HttpResponse{.outcome = HttpOutcome::NoAddress, .error = "The service has no address."};
 }
 
 std::string EscapeUriComponent(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -8,6 +9,14 @@
 #include <vector>
 
 namespace zb {
+
+/// What the body of an answer may hold, by what it is. Past its limit a request stops at once.
+struct BodyLimit {
+    /// A JSON document of our services: the largest is the configuration, of a few kilobytes.
+    static constexpr std::size_t Document = std::size_t{1} << 20;
+    /// A level collection's archive: a few hundred levels take a few megabytes, unpacked.
+    static constexpr std::size_t Archive = std::size_t{32} << 20;
+};
 
 struct HttpRequest {
     std::string url;
@@ -20,6 +29,8 @@ struct HttpRequest {
     /// Takes the body of a successful answer as it arrives, in place of HttpResponse::body. What it throws
     /// ends the request and comes out of Send.
     std::function<void(std::string_view block)> receiver;
+    /// Bytes, whatever the status; the answers to errors too.
+    std::size_t maxBodyBytes = BodyLimit::Document;
 };
 
 enum class HttpOutcome {
@@ -28,7 +39,11 @@ enum class HttpOutcome {
     ErrorStatus,
     NetworkError,
     TimedOut,
-    Cancelled
+    Cancelled,
+    /// The body would hold more than the request allows.
+    TooLarge,
+    /// The address has no scheme of ours: the service is left empty in the settings.
+    NoAddress
 };
 
 struct HttpResponse {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace zb {
 namespace {
 
@@ -75,7 +77,12 @@ void ReadJson(const Json& json, std::string& value) {
 
 Json ParseJson(std::string_view text) {
     RefuseDeepNesting(text);
-    return Json::parse(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // It quotes the token that it stopped in, which may be most of the text.
+        throw std::invalid_argument(Log::Excerpt(error.what()));
+    }
 }
 
 std::string WriteJson(const Json& json, int indent) {

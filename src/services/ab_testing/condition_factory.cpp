@@ -37,7 +37,7 @@ ABCondition ConditionFactory::CreateCondition(const ConditionDto& record) {
     if (type == "country") return CreateCountryCondition(record);
     if (type == "inAB") return CreateInAbCondition(record);
     if (type == "notInAB") return CreateNotInAbCondition(record);
-    if (!type.empty()) Log::Warning("[RemoteConfig] Unknown condition type: {}", type);
+    if (!type.empty()) Log::Warning("[RemoteConfig] Unknown condition type: {}", Log::Excerpt(type));
     return nullptr;
 }
 
@@ -52,7 +52,7 @@ ABCondition ConditionFactory::CreateSegmentCondition(const ConditionDto& record)
         if (const auto segment = ParseUserSegment(entry))
             segments.push_back(*segment);
         else
-            Log::Warning("[RemoteConfig] Unknown segment: {}", entry);
+            Log::Warning("[RemoteConfig] Unknown segment: {}", Log::Excerpt(entry));
     }
     return segments.empty() ? nullptr : std::make_shared<SegmentCondition>(std::move(segments));
 }

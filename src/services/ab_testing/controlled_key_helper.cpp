@@ -20,8 +20,8 @@ T ParseOr(std::optional<T> (*parse)(std::string_view), std::string_view typeName
           std::string_view key) {
     if (!raw || IsBlank(*raw)) return fallback;
     if (const auto value = parse(*raw)) return *value;
-    Log::Warning("[ControlledKeys] Failed to parse {} for '{}': '{}'. Using default {}.", typeName, key, *raw,
-                 Shown(fallback));
+    Log::Warning("[ControlledKeys] Failed to parse {} for '{}': '{}'. Using default {}.", typeName, key,
+                 Log::Excerpt(*raw), Shown(fallback));
     return fallback;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/routines/routine_runner.h"
 #include "foundation/utils/text_utils.h"
+#include "platform/core/log.h"
 #include "platform/net/web_request.h"
 #include "platform/storage/settings.h"
 #include "services/net/json_request.h"
@@ -104,7 +105,8 @@ std::string ApiClient::BuildError(const HttpResponse& response, const std::strin
     try {
         const auto answer = ParseRecord<ErrorResponseDto>(body);
         if (answer && !answer->error.empty())
-            return fmt::format("{} ({}) - {}", answer->error, response.status, answer->details);
+            return fmt::format("{} ({}) - {}", Log::Excerpt(answer->error), response.status,
+                               Log::Excerpt(answer->details));
     } catch (const std::exception&) {
         // Not the backend's own answer: a proxy's page, say.
     }

@@ -1,5 +1,7 @@
 #include "services/net/country_helper.h"
 
+#include <algorithm>
+
 #include "foundation/player_state/save_data.h"
 #include "foundation/utils/text_utils.h"
 #include "platform/core/log.h"
@@ -13,9 +15,23 @@ void CountryHelper::EnsureInstallCountry() {
     if (SaveData::Country().empty()) GeoClient::GetInstallCountry(OnCountryResolved, OnCountryError);
 }
 
+namespace {
+
+/// Two or three letters, as the codes of countries are.
+bool IsCountryCode(std::string_view text) {
+    return text.size() >= 2 && text.size() <= 3 &&
+           std::ranges::all_of(text, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+}  // namespace
+
 void CountryHelper::OnCountryResolved(const GetCountryResponseDto& response) {
     const std::string country = ToUpper(Trim(response.country));
     if (country.empty() || !SaveData::Country().empty()) return;
+    // It is saved for good, and sent with events, so anything else is a failed lookup.
+    if (!IsCountryCode(country))
+        return OnCountryError("The answer's country is not a country code: " +
+                              Log::Excerpt(response.country));
     SaveData::SetCountry(country);
     AnalyticsManager::LogEvent(AnalyticsEvents::CountryResolved, {{"country", country}});
     Log::Info("[Country] Country resolved and set as {}", country);

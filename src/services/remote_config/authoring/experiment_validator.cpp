@@ -34,7 +34,8 @@ void ValidateCondition(const std::string& name, const ConditionDto& condition) {
 void ValidateValues(const std::string& name, const VariantDto& variant) {
     for (const auto& [key, value] : variant.Values.entries) {
         if (!ControlledKeys::IsKnownKey(key))
-            Log::Warning("[RemoteConfig] Unknown experiment value key ignored at runtime: {}", key);
+            Log::Warning("[RemoteConfig] Unknown experiment value key ignored at runtime: {}",
+                         Log::Excerpt(key));
         else if (const auto check = ControlledKeys::TryValidateValue(key, value); !check)
             throw InvalidConfig(
                 fmt::format("{} variant {} [{}]: {}", name, variant.VariantId, key, *check.error));

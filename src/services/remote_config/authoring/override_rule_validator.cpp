@@ -48,7 +48,8 @@ void OverrideRuleValidator::ValidateValues(const ValueTable& values, const std::
     if (values.entries.empty()) Report(path + ": values must not be empty.", throwOnError);
     for (const auto& [key, value] : values.entries) {
         if (!ControlledKeys::IsKnownKey(key))
-            Log::Warning("[RemoteConfig] Unknown override value key ignored at runtime: {}", key);
+            Log::Warning("[RemoteConfig] Unknown override value key ignored at runtime: {}",
+                         Log::Excerpt(key));
         else if (const auto check = ControlledKeys::TryValidateValue(key, value); !check)
             Report(fmt::format("{}.values[{}]: {}", path, key, *check.error), throwOnError);
     }
