@@ -12,5 +12,5 @@ target_compile_definitions(zb::common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LE
 
 # What only the engine layer may use.
 pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 bullet freetype2 libcurl libzip imgui)
+    sdl2 SDL2_image SDL2_mixer alsa glesv2 bullet freetype2 libcurl libzip imgui)
 add_library(zb::native ALIAS PkgConfig::NATIVE)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libglm-dev libbullet-dev libfreetype-dev fonts-cherrybomb libimgui-dev libstb-dev
     nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev ca-certificates libzip-dev
 )
@@ -21,8 +21,14 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} > 0)) || exit 0
 
-echo "Installing ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "There is no sudo: run $0 as root, or have root run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

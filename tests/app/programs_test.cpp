@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/folders.h"
@@ -16,6 +17,12 @@ using testing::HasSubstr;
 
 class Programs : public testing::Test {
 protected:
+    /// A new player would take anything else for a fault.
+    static void ExpectOnlyInformation(const std::string& errors) {
+        std::istringstream lines(errors);
+        for (std::string line; std::getline(lines, line);) EXPECT_THAT(line, testing::StartsWith("info: "));
+    }
+
     /// Once its window is up, the game holds its folders.
     static void AwaitWindow(const std::string& onDisplay) {
         const std::vector<std::string> search = {"env",    onDisplay, "timeout", "60",         "xdotool",
@@ -37,8 +44,9 @@ FileTimes FilesUnder(const std::vector<Path>& roots) {
 }
 
 TEST_F(Programs, GameRefusesABadStartInOneLine) {
-    const Path typo = folders.Root() / "typo.json";
+    const Path typo = folders.Root() / "typo.json", local = folders.Root() / "local.json";
     Files::Replace(typo, R"({"storeHots": ""})");
+    Files::Replace(local, R"({"storeHost": "file:///etc"})");
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
@@ -47,6 +55,7 @@ TEST_F(Programs, GameRefusesABadStartInOneLine) {
         {{"zumbleroo", "--frobnicate"}, 2, "--frobnicate"},
         {{"zumbleroo", "--settings", "absent.json"}, 2, "absent.json: the settings file is missing"},
         {{"zumbleroo", "--settings", typo}, 2, "unknown setting \"storeHots\""},
+        {{"zumbleroo", "--settings", local}, 2, "\"storeHost\" must be an http or https address"},
         {{"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=:4095", Folders::Programs() / "zumbleroo"}, 1, "display"},
     };
     for (const auto& start : starts) {
@@ -73,7 +82,15 @@ TEST_F(Programs, WindowOpensAndAnOrderToEndSavesAndExitsCleanly) {
     game.Signal(SIGTERM);
     const ProcessResult result = game.Wait();
     EXPECT_EQ(result.exitCode, 0) << result.errors;
+    ExpectOnlyInformation(result.errors);
     EXPECT_THAT(Files::Read(save).value_or(""), HasSubstr(R"("build_environment":"prod")"));
+}
+
+TEST_F(Programs, AFirstLaunchWithTheShippedSettingsIsQuiet) {
+    const ProcessResult result = RunScript("wait 12\nexpect Balls left\n");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr("[RemoteCollection] Couldn't fetch")) << "the start is not over";
+    ExpectOnlyInformation(result.errors);
 }
 
 TEST_F(Programs, ScriptFailsAtItsFirstBadLineAndNamesIt) {

@@ -45,7 +45,8 @@ TEST(Storage, MovingAsideOverwritesNoEarlierCopy) {
 }
 
 TEST(Storage, SettingsTakeOnlyKnownKeysOfTheRightType) {
-    Settings::Override(R"({"standIns": {"adFill": false}})");
+    Settings::Override(
+        R"({"standIns": {"adFill": false}, "storeHost": "http://127.0.0.1:8", "apiBaseUrl": ""})");
     EXPECT_FALSE(Settings::Flag("standIns.adFill"));
     EXPECT_TRUE(Settings::Flag("standIns.analyticsAvailable"));
 
@@ -54,6 +55,9 @@ TEST(Storage, SettingsTakeOnlyKnownKeysOfTheRightType) {
         {R"({"storeHost": 5})", "\"storeHost\" must be of type string"},
         {R"({"storeHost": )", "well-formed"},
         {"[]", "well-formed"},
+        {R"({"storeHost": "file:///etc"})", "\"storeHost\" must be an http or https address, or empty"},
+        {R"({"apiBaseUrl": "ftp://127.0.0.1"})", "\"apiBaseUrl\" must be an http or https address"},
+        {R"({"geoServiceBaseUrl": "https://"})", "\"geoServiceBaseUrl\" must be an http or https address"},
     };
     for (const auto& refusal : refusals)
         EXPECT_THAT([&] { Settings::Override(refusal.first); },

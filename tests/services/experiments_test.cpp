@@ -129,7 +129,7 @@ TEST_F(Experiments, TheFirstCampaignEnrolsThePlayerAndFetchesTheNewCollection) {
     ASSERT_EQ(SentEventNames(), (TextList{"segment_decided", "ab_enter", "attribution_updated"}));
     EXPECT_THAT(KeysOf(Sent("attribution_updated")[0]),
                 testing::StartsWith("network campaign adgroup creative tracker_name tracker_token event_id"));
-    EXPECT_EQ(log.Count(LogLevel::Warning, "Couldn't fetch blend/info.json"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Couldn't fetch blend/info.json"), 1);
 
     SaveData::SetLevel(8);
     AttributionHelper::UpdateLevelIndex();

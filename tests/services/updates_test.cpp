@@ -211,7 +211,8 @@ TEST_F(NetworkUpdates, AnOfflineBuildIsDoneAtOnce) {
     Settings::Override(R"({"storeHost": ""})");
     EXPECT_EQ(Run(RemoteConfigUpdater::FetchRoutine()), 0);
     EXPECT_EQ(Run(RemoteCollectionUpdater::EnsureCollectionReadyRoutine()), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "info.json: The service has no address."), 2);
+    EXPECT_EQ(log.Count(LogLevel::Info, "info.json: The service has no address."), 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_FALSE(BackgroundWork::InFlight());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
 #include "services/net/file_store.h"
+#include "services/net/service_address.h"
 #include "services/net/time_budget.h"
 
 namespace zb {
@@ -94,7 +95,9 @@ Routine RemoteCollectionUpdater::RunDownloadRoutine(float timeoutSeconds) {
     std::string infoText;
     const auto keepText = [&](const std::string& text) { infoText = text; };
     const auto warn = [&](const std::exception_ptr& error) {
-        Log::Warning("[RemoteCollection] Couldn't fetch {}/info.json: {}", collection, MessageOf(error));
+        Log::Write(
+            FailureLevel(FileStore::Host()),
+            fmt::format("[RemoteCollection] Couldn't fetch {}/info.json: {}", collection, MessageOf(error)));
     };
     Routine fetchInfo = GetCollectionInfoRoutine(collection, keepText, warn, timeoutSeconds);
     co_await fetchInfo;

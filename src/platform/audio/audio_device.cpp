@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include "platform/core/errors.h"
 #include "platform/core/math.h"
@@ -21,9 +22,17 @@ bool TryOpen() {
     return false;
 }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library's handler takes a C variable argument list.
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library would print its own lines on the way to the failure that we log.
+void HushSoundLibrary() { snd_lib_error_set_handler(IgnoreSoundLibraryError); }
+
+/// A machine without a sound card is no fault of the game's, so it is information.
 bool OpenCardOrSilence() {
+    HushSoundLibrary();
     if (TryOpen()) return true;
-    Log::Warning("[Audio] Playing in silence: {}", SDL_GetError());
+    Log::Info("[Audio] Playing in silence: {}", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return TryOpen();
 }

@@ -1,6 +1,7 @@
 #include "platform/storage/settings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/errors.h"
 #include "platform/storage/folders.h"
@@ -33,10 +34,34 @@ Json Parse(std::string_view text, std::string_view source) {
     }
 }
 
+/// The settings that name a service by its scheme and host. One left empty keeps the game off that service.
+constexpr std::array AddressKeys{"storeHost", "geoServiceBaseUrl", "apiBaseUrl"};
+
+bool IsWebAddress(std::string_view address) {
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (address.starts_with(scheme) && address.size() > scheme.size()) return true;
+    return false;
+}
+
+/// Only of the keys that `settings` names, and of the right type; Merge and ValueOf see to the rest.
+void CheckAddresses(const Json& settings, std::string_view source) {
+    for (const char* key : AddressKeys) {
+        const auto found = settings.find(key);
+        if (found == settings.end() || !found->is_string()) continue;
+        const auto& address = found->get_ref<const std::string&>();
+        if (!address.empty() && !IsWebAddress(address))
+            Refuse(source,
+                   fmt::format("the setting \"{}\" must be an http or https address, or empty, not \"{}\"",
+                               key, address));
+    }
+}
+
 Json& Current() {
     static Json settings = [] {
         const Path shipped = Folders::BuiltInData() / "settings.json";
-        return Parse(ReadSettingsFile(shipped), shipped.string());
+        Json json = Parse(ReadSettingsFile(shipped), shipped.string());
+        CheckAddresses(json, shipped.string());
+        return json;
     }();
     return settings;
 }
@@ -70,7 +95,9 @@ const Json& ValueOf(std::string_view key, Json::value_t type) {
 void Settings::OverrideFromFile(const Path& file) { Override(ReadSettingsFile(file), file.string()); }
 
 void Settings::Override(std::string_view json, std::string_view source) {
-    Merge(Current(), Parse(json, source), "", source);
+    const Json given = Parse(json, source);
+    CheckAddresses(given, source);
+    Merge(Current(), given, "", source);
 }
 
 void Settings::EnsureLoaded() { Current(); }

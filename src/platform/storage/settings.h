@@ -12,7 +12,8 @@ namespace zb {
 class Settings {
 public:
     /// Takes the keys that the file names. Throws FatalError (exit code 2) if it or the shipped file is
-    /// missing or malformed, or if it has an unknown key or a value of the wrong type.
+    /// missing or malformed, or if it has an unknown key, a value of the wrong type, or a service address
+    /// that is neither empty nor http or https.
     static void OverrideFromFile(const Path& file);
     /// The same for a JSON text; `source` names it in messages.
     static void Override(std::string_view json, std::string_view source = "settings");

@@ -8,6 +8,7 @@
 #include "services/ab_testing/ab_helper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/net/geo_client.h"
+#include "services/net/service_address.h"
 
 namespace zb {
 
@@ -39,7 +40,8 @@ void CountryHelper::OnCountryResolved(const GetCountryResponseDto& response) {
 }
 
 void CountryHelper::OnCountryError(const std::string& error) {
-    Log::Warning("[Country] Failed to resolve install country: {}", error);
+    Log::Write(FailureLevel(GeoClient::GeoServiceBaseUrl()),
+               "[Country] Failed to resolve install country: " + error);
 }
 
 }  // namespace zb

@@ -8,13 +8,14 @@
 
 namespace zb {
 
+std::string FileStore::Host() { return Settings::Text("storeHost"); }
+
 std::string FileStore::Bucket() { return Settings::Text("bucket"); }
 
 std::string FileStore::TestBucket() { return Settings::Text("testBucket"); }
 
 std::string FileStore::ObjectUrl(std::string_view bucket, std::string_view objectPath) {
-    return fmt::format("{}/v0/b/{}/o/{}?alt=media", Settings::Text("storeHost"), bucket,
-                       EscapeUriComponent(objectPath));
+    return fmt::format("{}/v0/b/{}/o/{}?alt=media", Host(), bucket, EscapeUriComponent(objectPath));
 }
 
 Routine FileStore::FetchText(std::string url, float timeoutSeconds,

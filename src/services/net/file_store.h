@@ -11,6 +11,8 @@ namespace zb {
 
 /// The cloud file store, which holds the configuration documents and the level collections.
 struct FileStore {
+    /// Scheme and host; empty for none.
+    static std::string Host();
     static std::string Bucket();
     /// Holds level collections that aren't published yet.
     static std::string TestBucket();

@@ -6,6 +6,7 @@
 #include "platform/storage/json.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/net/file_store.h"
+#include "services/net/service_address.h"
 #include "services/net/time_budget.h"
 #include "services/remote_config/remote_config_service.h"
 
@@ -82,7 +83,8 @@ Routine RemoteConfigUpdater::Update(float timeoutSeconds) {
     std::string infoText;
     const auto keepText = [&](const std::string& text) { infoText = text; };
     const auto warn = [](const std::exception_ptr& error) {
-        Log::Warning("[RemoteConfig] Failed to fetch info.json: {}", MessageOf(error));
+        Log::Write(FailureLevel(FileStore::Host()),
+                   "[RemoteConfig] Failed to fetch info.json: " + MessageOf(error));
     };
     Routine fetchInfo = GetInfoRoutine(warn, keepText, timeoutSeconds);
     co_await fetchInfo;
