@@ -11,6 +11,7 @@
 #include "platform/core/frame_time.h"
 #include "platform/core/random.h"
 #include "platform/input/screen.h"
+#include "playtest/eye.h"
 #include "playtest/shot_planner.h"
 
 namespace zb::playtest {
@@ -28,8 +29,8 @@ constexpr double StuckSeconds = 60;
 
 class Bot {
 public:
-    Bot(Simulation& simulation, GameController& level)
-        : _simulation(simulation), _level(level), _whim(Random().Bits()) {}
+    Bot(Simulation& simulation, GameController& level, Aim aim)
+        : _simulation(simulation), _level(level), _aim(aim), _whim(Random().Bits()) {}
 
     bool Play() {
         while (_level->GetState() == AttemptState::Playing) {
@@ -56,7 +57,8 @@ private:
     }
 
     void TapTutorial() {
-        _simulation.Tap(TutorialTap);
+        // A person taps where the hand points, and again if that missed the hole.
+        _simulation.Tap(_aim == Aim::ByEye ? Miss(TutorialTap, _whim) : TutorialTap);
         _simulation.RunSeconds(0.25);
     }
 
@@ -79,13 +81,20 @@ private:
     }
 
     std::optional<Vec2> ChooseTap() {
+        if (_aim == Aim::ByEye) {
+            if (const auto tap = AimByEye(*_level, _whim)) return tap;
+            if (Waited() < PatienceSeconds) return std::nullopt;
+            return WildTap();
+        }
         const ShotPlan plan = PlanShot(*_level, _whim);
         const double patience = 1 - Waited() / PatienceSeconds;
         if (plan.shot && plan.shot->value >= plan.unblockedValue * 0.9 * patience) return plan.shot->tap;
         if (patience > 0) return std::nullopt;
-        // Nothing can be reached. A wild shot may change that, and at least brings the level to its end.
-        return _whim.Range({0.1f, 0.52f, 0}, {0.9f, 0.7f, 0}) * Vec3(Screen::Size, 0);
+        return WildTap();
     }
+
+    /// Nothing can be reached. A wild shot may change that, and at least brings the level to its end.
+    Vec2 WildTap() { return _whim.Range({0.1f, 0.52f, 0}, {0.9f, 0.7f, 0}) * Vec3(Screen::Size, 0); }
 
     void Shoot(Vec2 tap) {
         const int moves = _level->GetRemainingMoves();
@@ -97,6 +106,7 @@ private:
 
     Simulation& _simulation;
     Handle<GameController> _level;
+    Aim _aim;
     RandomStream _whim;
     double _waitingSince = Time::Now();
     int _refusals = 0;
@@ -113,6 +123,8 @@ GameController& AwaitLevel(Simulation& simulation) {
     return ServiceLocator::Get<GameController>();
 }
 
-bool PlayLevel(Simulation& simulation) { return Bot(simulation, AwaitLevel(simulation)).Play(); }
+bool PlayLevel(Simulation& simulation, Aim aim) {
+    return Bot(simulation, AwaitLevel(simulation), aim).Play();
+}
 
 }  // namespace zb::playtest

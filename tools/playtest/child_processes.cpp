@@ -51,12 +51,13 @@ JobResult Collect(const Child& child, int status) {
 
 }  // namespace
 
-void RunInChildProcesses(int count, const std::function<JobResult(int job)>& run,
+void RunInChildProcesses(int count, std::optional<int> atOnce, const std::function<JobResult(int job)>& run,
                          const std::function<void(int job, const JobResult&)>& report) {
+    const std::size_t limit = atOnce ? static_cast<std::size_t>(std::max(*atOnce, 1)) : UsableProcessors();
     std::map<pid_t, Child> running;
     std::map<int, JobResult> finished;
     for (int started = 0, reported = 0; reported < count;) {
-        for (; started < count && running.size() < UsableProcessors(); ++started) {
+        for (; started < count && running.size() < limit; ++started) {
             int ends[2];
             Check(pipe(ends) == 0, "pipe");
             std::fflush(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zb::playtest {
@@ -11,9 +12,9 @@ struct JobResult {
     std::string text;
 };
 
-/// Runs the jobs 0 to `count` - 1, each in a copy of this process and as many at a time as there are
-/// processors, and reports them in their order. This process must not have started any thread.
-void RunInChildProcesses(int count, const std::function<JobResult(int job)>& run,
+/// Runs the jobs 0 to `count` - 1, each in a copy of this process and `atOnce` at a time (by default as many
+/// as there are processors), and reports them in their order. This process must not have started any thread.
+void RunInChildProcesses(int count, std::optional<int> atOnce, const std::function<JobResult(int job)>& run,
                          const std::function<void(int job, const JobResult&)>& report);
 
 }  // namespace zb::playtest

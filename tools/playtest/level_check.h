@@ -1,22 +1,41 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/simulation.h"
+#include "playtest/bot.h"
 
 namespace zb::playtest {
 
+struct Attempt {
+    bool won = false;
+    int movesUsed = 0;
+};
+
 struct LevelReport {
     int level = 0;
+    /// Stood untouched and stayed in view.
     bool stands = false;
+    /// Every object stays inside the screen wherever its table goes.
+    bool inView = false;
     bool won = false;
     /// Of the bot's last attempt.
     int movesUsed = 0;
     int moveCount = 0;
-    int attempts = 0;
+    std::vector<Attempt> attempts;
 };
 
-/// Watches one level of the launched game's collection stand untouched, then lets the bot play it. A collapse
-/// is never the same twice, so like a player the bot may start again, up to `maxAttempts` times in all.
-/// Throws if the level's file can't be read.
-LevelReport CheckLevel(Simulation& simulation, int level, int maxAttempts);
+struct CheckOptions {
+    int maxAttempts = 5;
+    Aim aim = Aim::Planned;
+    /// Plays all the attempts, not only until the first win.
+    bool playAll = false;
+};
+
+/// Watches one level of the launched game's collection stand untouched, and checks that every object stays in
+/// view at every position of its table; then lets the bot play it. A collapse is never the same twice, so
+/// like a player the bot may start again, up to `maxAttempts` times in all. Throws if the level's file can't
+/// be read.
+LevelReport CheckLevel(Simulation& simulation, int level, const CheckOptions& options);
 
 }  // namespace zb::playtest

@@ -46,11 +46,17 @@ void PretendTier(DevicePerformanceTier tier) {
 }
 
 std::string ToJson(const LevelReport& report) {
+    nlohmann::ordered_json attempts = nlohmann::ordered_json::array();
+    for (const Attempt& attempt : report.attempts)
+        attempts.push_back({{"won", attempt.won}, {"movesUsed", attempt.movesUsed}});
     return nlohmann::ordered_json{{"level", report.level},
                                   {"stands", report.stands},
                                   {"won", report.won},
                                   {"movesUsed", report.movesUsed},
-                                  {"moveCount", report.moveCount}}
+                                  {"moveCount", report.moveCount},
+                                  {"inView", report.inView},
+                                  {"wins", std::ranges::count(report.attempts, true, &Attempt::won)},
+                                  {"attempts", attempts}}
         .dump();
 }
 
@@ -66,12 +72,14 @@ JobResult CheckOneLevel(const LevelsOptions& options, int level, std::uint64_t s
     Simulation simulation(seed);
     LaunchGame("");
     std::optional<LevelReport> checked;
-    Guarded([&] { checked = CheckLevel(simulation, level, options.attempts); });
+    const CheckOptions check{.maxAttempts = options.attempts, .aim = options.aim, .playAll = options.playAll};
+    Guarded([&] { checked = CheckLevel(simulation, level, check); });
     const LevelReport report = checked.value_or(LevelReport{.level = level});
     simulation.GetEngine().Quit();
-    if (report.won && report.attempts > 1)
-        fmt::print(stderr, "Level {}: won at attempt {}.\n", level, report.attempts);
-    return {report.stands && report.won && Log::ExceptionCount() == 0, ToJson(report)};
+    if (report.won && report.attempts.size() > 1 && !options.playAll)
+        fmt::print(stderr, "Level {}: won at attempt {}.\n", level, report.attempts.size());
+    const bool played = checked && (options.playAll || report.won);
+    return {report.stands && played && Log::ExceptionCount() == 0, ToJson(report)};
 }
 
 }  // namespace
@@ -86,7 +94,8 @@ bool RunLevels(const LevelsOptions& given, std::uint64_t seed) {
 
     bool allPassed = true;
     RunInChildProcesses(
-        options.only ? 1 : levelCount, [&](int job) { return CheckOneLevel(options, first + job, seed); },
+        options.only ? 1 : levelCount, options.jobs,
+        [&](int job) { return CheckOneLevel(options, first + job, seed); },
         [&](int job, const JobResult& result) {
             const int level = first + job;
             if (result.text.empty()) fmt::print(stderr, "Level {}: the game crashed.\n", level);

@@ -5,6 +5,7 @@
 
 #include "foundation/device/device_performance_classifier.h"
 #include "platform/storage/files.h"
+#include "playtest/bot.h"
 
 namespace zb::playtest {
 
@@ -16,6 +17,11 @@ struct LevelsOptions {
     std::optional<DevicePerformanceTier> tier;
     /// As many as a player has lives.
     int attempts = 5;
+    Aim aim = Aim::Planned;
+    /// Plays every attempt, to see how often it wins, and fails a level only for not standing.
+    bool playAll = false;
+    /// Levels checked at once; without one, as many as there are processors.
+    std::optional<int> jobs;
 };
 
 /// Checks each level in a process and a data folder of its own, several at a time, and prints a line of JSON

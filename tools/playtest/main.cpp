@@ -52,6 +52,20 @@ void AddLevelsOptions(CLI::App& command, LevelsOptions& options) {
     command.add_option("--attempts", options.attempts, "How often the bot may start a level")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    static const std::map<std::string, Aim> aims{{"planner", Aim::Planned}, {"person", Aim::ByEye}};
+    const auto setAim = [&options](const std::string& name) {
+        options.aim = aims.at(name);
+        options.playAll = options.aim == Aim::ByEye;
+    };
+    command
+        .add_option_function<std::string>(
+            "--bot", setAim,
+            "planner weighs its shots and starts again only until it wins; person aims by eye and plays "
+            "every attempt, to count its wins")
+        ->check(CLI::IsMember(aims))
+        ->default_str("planner");
+    command.add_option("--jobs", options.jobs, "How many levels to check at once")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "playtest/eye.h"
+
+#include <cmath>
+#include <vector>
+
+#include "foundation/utils/screen_utils.h"
+#include "gameplay/cannon.h"
+#include "gameplay/game_controller.h"
+#include "gameplay/world/base_object.h"
+#include "gameplay/world/world_names.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/ui/pointer_router.h"
+
+namespace zb::playtest {
+namespace {
+
+/// The spacing of the points at which the screen is looked at, in Screen units.
+constexpr float Spacing = 9;
+constexpr float SightDistance = 200;
+
+struct Sight {
+    /// Points at which the object is what shows.
+    int points = 0;
+    Vec2 sum{0};
+};
+
+/// Where on the screen the objects are, with a margin for the rounding of their outlines.
+Rect Extent(const GameController& level, const Camera& camera) {
+    Rect extent{Vec2(Screen::Width, Screen::Height), Vec2(0)};
+    for (const auto& object : level.GetLiveObjects()) {
+        const Collider* collider = object->GetCollider();
+        if (!collider || object->BeingDestroyed()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                             corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 onScreen = camera.WorldToScreenPoint(point);
+            extent.min = glm::min(extent.min, onScreen);
+            extent.max = glm::max(extent.max, onScreen);
+        }
+    }
+    return {glm::max(extent.min - Spacing, Vec2(0)), glm::min(extent.max + Spacing, Screen::Size)};
+}
+
+/// The object's place among the live ones, or -1.
+int IndexOf(const GameController& level, const Collider& collider) {
+    const auto& objects = level.GetLiveObjects();
+    const BaseObject* owner = collider.Object().FindInParents<BaseObject>();
+    for (int i = 0; i < std::ssize(objects); ++i)
+        if (objects[i]->GetCollider() == &collider || objects[i].Get() == owner)
+            return objects[i]->BeingDestroyed() ? -1 : i;
+    return -1;
+}
+
+bool CanTap(Vec2 point) {
+    return !ScreenUtils::IsInTopUnsafeArea(point) && PointerRouter::Raycast(point).empty();
+}
+
+/// What shows of each live object: whatever a ray from the eye meets first, tables and bars included.
+std::vector<Sight> LookAt(const GameController& level) {
+    static const LayerMask seen = LayerMask::Named(
+        {layers::ObjectCollider, layers::BreakableCollider, layers::Table, layers::Obstacle});
+    const Camera& camera = *level.cannon->mainCamera;
+    const Rect extent = Extent(level, camera);
+    std::vector<Sight> sights(level.GetLiveObjects().size());
+    for (float y = extent.min.y; y <= extent.max.y; y += Spacing) {
+        for (float x = extent.min.x; x <= extent.max.x; x += Spacing) {
+            const Vec2 point(x, y);
+            const auto hit = Physics::Raycast(camera.ScreenPointToRay(point), SightDistance, seen);
+            if (!hit) continue;
+            const int object = IndexOf(level, *hit->collider);
+            if (object < 0 || !CanTap(point)) continue;
+            Sight& sight = sights[object];
+            ++sight.points;
+            sight.sum += point;
+        }
+    }
+    return sights;
+}
+
+}  // namespace
+
+Vec2 Miss(Vec2 point, RandomStream& whim) {
+    // Box and Muller's two normal draws.
+    const float radius = AimError * std::sqrt(-2 * std::log(std::max(whim.Value(), 1e-7f)));
+    const float angle = 2 * Pi * whim.Value();
+    return point + radius * Vec2(std::cos(angle), std::sin(angle));
+}
+
+std::optional<Vec2> AimByEye(const GameController& level, RandomStream& whim) {
+    const auto sights = LookAt(level);
+    int total = 0;
+    for (const Sight& sight : sights) total += sight.points;
+    if (total == 0) return std::nullopt;
+    for (int pick = whim.Int(0, total); const Sight& sight : sights) {
+        if ((pick -= sight.points) >= 0) continue;
+        return Miss(sight.sum / static_cast<float>(sight.points), whim);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zb::playtest
