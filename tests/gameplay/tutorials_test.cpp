@@ -13,6 +13,7 @@
 #include "gameplay/tutorials/tutorial_staged_level.h"
 #include "gameplay/tutorials/tutorial_tint.h"
 #include "gameplay/tutorials/tutorial_tint_variants.h"
+#include "platform/input/input.h"
 #include "platform/storage/resources.h"
 #include "platform/text/label.h"
 #include "platform/ui/canvas.h"
@@ -112,13 +113,37 @@ TEST_F(Tutorials, AHoleSetAgainWhileItOpensEndsAtItsNewSize) {
     EXPECT_EQ(Property(intro, "_HoleOuterWidth"), 0.1f);
 }
 
-TEST_F(Tutorials, TheIntroShotKnocksMostOfTheFirstLevelOffItsTable) {
-    Enter(1);
-    const int objects = Game().GetRemainingObjectCount();
-    sim.RunSeconds(0.5);
-    sim.Tap(IntroHole);
-    sim.RunSeconds(4);
-    EXPECT_LE(Game().GetRemainingObjectCount() * 2, objects) << "of " << objects;
+TEST_F(Tutorials, TheIntroShotKnocksMostOfTheFirstLevelOffItsTableWhereverInItsHoleTheTapLands) {
+    // Frame times as a desktop window under load draws them, repeated.
+    constexpr std::array FrameSeconds{0.017, 0.025, 0.021, 0.037, 0.029, 0.017, 0.052, 0.024};
+    std::size_t frame = 0;
+    const auto runFrame = [&] {
+        sim.GetClock().Advance(FrameSeconds[frame++ % FrameSeconds.size()]);
+        sim.GetEngine().RunFrame();
+    };
+    int leftInAll = 0, taps = 0;
+    for (const Vec2& offset : {Vec2(0), Vec2(-0.04f, 0), Vec2(0.04f, 0), Vec2(0, -0.05f), Vec2(0, 0.05f),
+                               Vec2(-0.03f, -0.035f), Vec2(0.03f, 0.035f), Vec2(0.045f, -0.02f)}) {
+        SaveData::SetTutorialProgress({});
+        Enter(1);
+        const int objects = Game().GetRemainingObjectCount();
+        for (int i = 0; i < 40; ++i) runFrame();
+        const Vec2 tap = IntroHole + offset * Screen::Size;
+        Input::Report(tap, true);
+        runFrame();
+        Input::Report(tap, false);
+        runFrame();
+        ASSERT_EQ(Game().GetRemainingMoves(), Game().GetLevelData().moveCount - 1)
+            << "no shot at " << offset.x << ", " << offset.y;
+        for (int i = 0; i < 150; ++i) runFrame();
+        const int left = Game().GetRemainingObjectCount();
+        EXPECT_LE(left * 2, objects) << "at " << offset.x << ", " << offset.y << ": " << left << " of "
+                                     << objects << " left";
+        EXPECT_GE(left, 1) << "The first shot leaves something to aim at.";
+        leftInAll += left;
+        ++taps;
+    }
+    EXPECT_LE(leftInAll, taps * 2) << "Most shots fell all but one or two.";
 }
 
 TEST_F(Tutorials, TheStagedTutorialHoldsTheStageSignThenShowsTheBarAndNoCardInterrupts) {

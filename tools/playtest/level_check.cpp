@@ -150,10 +150,13 @@ LevelReport CheckLevel(Simulation& simulation, int level, const CheckOptions& op
         throw std::runtime_error("its file is missing or broken");
 
     LevelReport report{.level = level};
+    // Each attempt meets the level's tutorials as a player does who comes to it for the first time.
+    const TutorialProgressData firstVisit = SaveData::TutorialProgress();
     const auto [stands, inView] = LevelStands(simulation, StartLevel(simulation, level));
     report.stands = stands && inView;
     report.inView = inView;
     while ((options.playAll || !report.won) && std::ssize(report.attempts) < options.maxAttempts) {
+        SaveData::SetTutorialProgress(firstVisit);
         const GameController& game = StartLevel(simulation, level);
         const bool won = PlayLevel(simulation, options.aim);
         report.won |= won;

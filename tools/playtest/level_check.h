@@ -34,8 +34,8 @@ struct CheckOptions {
 
 /// Watches one level of the launched game's collection stand untouched, and checks that every object stays in
 /// view at every position of its table; then lets the bot play it. A collapse is never the same twice, so
-/// like a player the bot may start again, up to `maxAttempts` times in all. Throws if the level's file can't
-/// be read.
+/// like a player the bot may start again, up to `maxAttempts` times in all, each time meeting the level's
+/// tutorials as a player who comes to it for the first time. Throws if the level's file can't be read.
 LevelReport CheckLevel(Simulation& simulation, int level, const CheckOptions& options);
 
 }  // namespace zb::playtest

@@ -14,11 +14,15 @@ namespace zb {
 namespace {
 
 constexpr Vec2 BubbleSize{900, 260};
+constexpr float BubbleGap = 90;
+/// The first level's pile stands taller than the intro's hole, and shows whole below its message.
+constexpr float IntroBubbleGap = 290;
 
-/// A speech bubble in the middle of the screen's width, whose tail points at a hole.
-Image& Message(kit::Node screen, std::string text, const TutorialBase::Hole& hole, kit::Tail tail) {
+/// A speech bubble in the middle of the screen's width, whose tail points at a hole `gap` away from it.
+Image& Message(kit::Node screen, std::string text, const TutorialBase::Hole& hole, kit::Tail tail,
+               float gap = BubbleGap) {
     const Vec2 target = PlaceOf(hole).offset;
-    const float distance = RadiusOf(hole) + 90 + BubbleSize.y / 2;
+    const float distance = RadiusOf(hole) + gap + BubbleSize.y / 2;
     const kit::Place place = kit::At(0, target.y + (tail == kit::Tail::Up ? -distance : distance));
     auto& bubble = kit::Bubble(screen, std::move(text), BubbleSize, place, tail, target.x).plate;
     kit::PopIn(bubble, 0.1f);
@@ -46,7 +50,7 @@ TutorialIntro& BuildIntro(kit::Node screen) {
     auto& intro = kit::Cover(screen, "IntroTutorial").Object().Add<TutorialIntro>();
     intro.tint = AddTint<TutorialTint>(intro);
     intro.tapPanel = Message(intro, "Tap to fire the cannon!\nKnock everything down.", TutorialIntro::TapHole,
-                             kit::Tail::Down)
+                             kit::Tail::Down, IntroBubbleGap)
                          .Object();
     FitToScreenDuring(*intro.tapPanel, *intro.tint);
     intro.hand = PointingHand(intro, TutorialIntro::TapHole);
