@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include "foundation/player_state/save_data.h"
 #include "foundation/player_state/save_format.h"
+#include "platform/core/errors.h"
 #include "platform/core/random.h"
 #include "support/engine_test.h"
 
@@ -211,6 +213,80 @@ TEST_F(Save, AnUnreadableFileThatCannotBeMovedIsNotOverwritten) {
     EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-1"), "{broken");
 }
 
+/// A level-30 player who bought No Ads, with a value of the wrong type or out of range in one place.
+struct BadValue {
+    const char* pointer;
+    nlohmann::json value;
+    const char* dropped;
+    /// What stands there afterwards; nothing if the element is gone from its list.
+    std::optional<nlohmann::json> kept;
+};
+
+class WrongValue : public Save, public testing::WithParamInterface<BadValue> {
+protected:
+    static nlohmann::json Player() {
+        auto player = nlohmann::json::parse(DefaultFile.substr(ByteOrderMark.size()));
+        player.merge_patch(nlohmann::json::parse(R"({
+            "coins": 5400, "level": 30, "has_no_ads": true, "music_on": false, "user_id": "7d3f",
+            "tutorial_progress": {"tutorialIntroDone": true, "genericItemTutorialsDone": [1, 4, 2]},
+            "ab_entries": {"data": [{"key": "hard", "participationDraw": 0.5, "variantId": 1}]},
+            "pending_session_active_duration_sec": 12.5})"));
+        player["purchases"]["purchases"] = nlohmann::json::parse(
+            R"([{"productId": "noads", "price": 2.5, "currency": "USD"},
+                {"productId": "coin1", "price": 0.5, "currency": "EUR"}])");
+        return player;
+    }
+};
+
+TEST_P(WrongValue, TakesItsDefaultWhileEveryOtherValueStays) {
+    const BadValue& bad = GetParam();
+    const nlohmann::json::json_pointer at(bad.pointer);
+    nlohmann::json given = Player();
+    given[at] = bad.value;
+    nlohmann::json expected = Player();
+    if (bad.kept)
+        expected[at] = *bad.kept;
+    else
+        expected[at.parent_pointer()].erase(std::stoul(at.back()));
+    GivenFile(given.dump());
+
+    EXPECT_EQ(SaveData::Level(), expected["level"]);
+    EXPECT_EQ(SaveData::HasNoAds(), expected["has_no_ads"]);
+    EXPECT_EQ(nlohmann::json::parse(FileBytes()), expected);
+    EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-1"), given.dump()) << "the file is kept";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, std::string(": ") + bad.dropped + "."));
+}
+
+const std::string LongText(SaveFormat::MaxTextBytes + 1, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WrongValue,
+    testing::Values(
+        BadValue{"/music_on", 1, "music_on", true}, BadValue{"/has_no_ads", "yes", "has_no_ads", false},
+        BadValue{"/music_on", nullptr, "music_on", true}, BadValue{"/coins", 2147483648, "coins", 1000},
+        BadValue{"/coins", 1.5, "coins", 1000}, BadValue{"/level", "seven", "level", 1},
+        BadValue{"/pending_session_end_unix_sec", 9223372036854775808u, "pending_session_end_unix_sec", 0},
+        BadValue{"/pending_session_active_duration_sec", 1e39, "pending_session_active_duration_sec", 0.0},
+        BadValue{"/user_id", LongText, "user_id", ""}, BadValue{"/user_id", 5, "user_id", ""},
+        BadValue{"/tutorial_progress/tutorialIntroDone", "yes", "tutorial_progress.tutorialIntroDone", false},
+        BadValue{"/tutorial_progress/genericItemTutorialsDone/1", 7,
+                 "tutorial_progress.genericItemTutorialsDone[1]", std::nullopt},
+        BadValue{"/purchases/purchases/0/price", "2.5", "purchases.purchases[0].price", 0.0},
+        BadValue{"/purchases/purchases/1", "coin1", "purchases.purchases[1]", std::nullopt},
+        BadValue{"/purchases/purchases", 3, "purchases.purchases", nlohmann::json::array()},
+        BadValue{"/ab_entries/data/0/variantId", 1.5, "ab_entries.data[0].variantId", nullptr},
+        BadValue{"/ab_entries", "hard", "ab_entries", nlohmann::json::parse(R"({"data": []})")}));
+
+TEST_F(Save, TheWarningNamesTheFirstTenDroppedKeysAndCountsTheRest) {
+    nlohmann::json purchases = nlohmann::json::array();
+    for (int index = 0; index < 12; ++index) purchases.push_back(index);
+    GivenFile(nlohmann::json{{"level", 30}, {"purchases", {{"purchases", purchases}}}}.dump());
+    EXPECT_EQ(SaveData::Level(), 30);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "purchases.purchases[0], purchases.purchases[1]"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "purchases.purchases[9] and 2 more."));
+}
+
 class UnreadableSave : public Save, public testing::WithParamInterface<std::string> {};
 
 TEST_P(UnreadableSave, IsKeptBesideEarlierCopiesAndTheGameStartsAfresh) {
@@ -227,10 +303,38 @@ TEST_P(UnreadableSave, IsKeptBesideEarlierCopiesAndTheGameStartsAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableSave,
-                         testing::Values(R"({"coins":5,"lev)", R"({"coins":5,"level":"seven"})",
-                                         R"({"coins":2147483648})", R"({"coins":1.5})",
-                                         R"({"coins":5,"purchases":{"purchases":3}})", "[]",
-                                         std::string(64, '\0'), "\xFF\xFE\x81"));
+                         testing::Values(R"({"coins":5,"lev)", "[]", "5", R"("level")", std::string(64, '\0'),
+                                         "\xFF\xFE\x81",
+                                         R"({"level":30,"user_id":")" + std::string(1 << 20, 'a') + "\"}"));
+
+/// What a save may be that can't be read for a reason other than its content.
+class UnreachableSave : public Save, public testing::WithParamInterface<std::function<void(const Path&)>> {};
+
+TEST_P(UnreachableSave, StopsTheStartAndIsNeverWrittenOver) {
+    ::alarm(20);  // A pipe would otherwise keep the launch waiting for ever.
+    const Path file = SaveService::SavePath();
+    std::filesystem::create_directories(file.parent_path());
+    GetParam()(file);
+    const auto before = std::filesystem::symlink_status(file).type();
+
+    EXPECT_THAT([] { SaveService::Data(); }, testing::ThrowsMessage<FatalError>(AllOf(
+                                                 HasSubstr(file.string()), HasSubstr("left as it is"))));
+    SaveData::SetCoins(5);
+    SaveService::Save();
+    sim.RunSeconds(2);
+    sim.GetEngine().Quit();
+
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+    ::alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreachableSave,
+    testing::Values([](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+                    [](const Path& file) { std::filesystem::create_directory(file); },
+                    [](const Path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                    [](const Path& file) { std::filesystem::create_symlink(file, file); }));
 
 }  // namespace
 }  // namespace zb

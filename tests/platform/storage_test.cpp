@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/errors.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings.h"
@@ -31,6 +34,93 @@ TEST(Storage, ReplaceLeavesTheOldBytesOrTheNewWhicheverCallFails) {
         Files::InjectFaults({});
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
+}
+
+/// Ends the test's process if a file operation hangs, as one on a pipe would.
+struct HangLimit {
+    HangLimit() { ::alarm(20); }
+    ~HangLimit() { ::alarm(0); }
+};
+
+void MakePipe(const Path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }
+
+std::error_code ReadError(const Path& path, std::size_t maxBytes = 1000) {
+    try {
+        Files::ReadText(path, maxBytes);
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+    return {};
+}
+
+TEST(Storage, ReadRefusesAnythingButARegularFileOfItsSizeAndNeverWaits) {
+    const TemporaryFolders folders;
+    const HangLimit hangLimit;
+    const Path file = folders.Root() / "file";
+    const std::pair<std::function<void()>, std::error_code> cases[] = {
+        {[&] { MakePipe(file); }, FileError::NotRegular},
+        {[&] { std::filesystem::create_directory(file); }, FileError::NotRegular},
+        {[&] { std::filesystem::create_symlink("/dev/zero", file); }, FileError::NotRegular},
+        {[&] { std::filesystem::create_symlink(file, file); },
+         std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+        {[&] { Files::Replace(file, std::string(1001, ' ')); }, FileError::TooLarge},
+        // A file that says it is empty may still hold more.
+        {[&] { std::filesystem::create_symlink("/proc/self/maps", file); }, FileError::TooLarge},
+    };
+    for (const auto& [plant, error] : cases) {
+        std::filesystem::remove_all(file);
+        plant();
+        EXPECT_EQ(ReadError(file), error) << static_cast<int>(std::filesystem::symlink_status(file).type());
+    }
+
+    std::filesystem::remove_all(file);
+    Files::Replace(file, std::string(ByteOrderMark) + std::string(1000, ' '));
+    EXPECT_EQ(Files::ReadText(file, 1000)->size(), 1000) << "the byte-order mark doesn't count";
+    std::filesystem::create_symlink(file, folders.Root() / "link");
+    EXPECT_EQ(Files::ReadText(folders.Root() / "link", 1000)->size(), 1000);
+    EXPECT_EQ(Files::Read(folders.Root() / "missing", 1), std::nullopt);
+    EXPECT_THAT(Files::Read("/proc/self/status", 1 << 20), testing::Optional(HasSubstr("Name:")));
+}
+
+TEST(Storage, NoWriteGoesThroughALinkPlantedAtTheFileOrItsTemporary) {
+    const TemporaryFolders folders;
+    const HangLimit hangLimit;
+    const Path outside = folders.Root() / "outside";
+    Files::Replace(outside, "untouched");
+    const Path folder = folders.Root() / "ours";
+    std::filesystem::create_directories(folder);
+    const auto plantLink = [&](const Path& at) {
+        std::filesystem::remove_all(at);
+        std::filesystem::create_symlink(outside, at);
+    };
+
+    const Path record = folder / "record";
+    for (const Path& at : {Path(record) += ".tmp", record}) {
+        plantLink(at);
+        Files::Replace(record, "new");
+        EXPECT_EQ(Files::Read(record), "new");
+        EXPECT_FALSE(std::filesystem::is_symlink(record));
+    }
+    Files::Replace(Path(record) += ".tmp", "stale, from a launch that was killed");
+    Files::Replace(record, "newer");
+    EXPECT_EQ(Files::Read(record), "newer");
+
+    const Path log = folder / "log";
+    EXPECT_EQ(Files::Append(log, "one\n"), 4);
+    EXPECT_EQ(Files::Append(log, "two\n"), 8);
+    EXPECT_EQ(Files::Read(log), "one\ntwo\n");
+    plantLink(log);
+    EXPECT_THROW(Files::Append(log, "three\n"), std::system_error);
+    std::filesystem::remove(log);
+    MakePipe(log);
+    EXPECT_THROW(Files::Append(log, "three\n"), std::system_error);
+
+    const Path download = folder / "download";
+    plantLink(download);
+    EXPECT_THROW(FileWriter{download}, std::system_error);
+
+    EXPECT_EQ(Files::Read(outside), "untouched");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3) << "no temporary is left";
 }
 
 TEST(Storage, MovingAsideOverwritesNoEarlierCopy) {

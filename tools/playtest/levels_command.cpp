@@ -20,7 +20,7 @@ const std::string CollectionUnderTest = "playtest";
 int CountLevels(const Path& collection) {
     const Path file = collection / "metadata.json";
     try {
-        const auto text = Files::ReadText(file);
+        const auto text = Files::ReadText(file, MiB);
         if (!text) throw std::runtime_error("there is no such file");
         return LevelReader::ReadMetaData(*text).levelCount;
     } catch (const std::exception& reason) {

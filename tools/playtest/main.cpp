@@ -31,7 +31,7 @@ void RunLaunch(std::uint64_t seed, Player play) {
 }
 
 void RunScriptFile(const std::string& file, std::uint64_t seed) {
-    const auto script = Files::ReadText(file);
+    const auto script = Files::ReadText(file, MiB);
     if (!script) throw FatalError(fmt::format("The script {} is missing.", file));
     RunLaunch(seed, [&](Simulation& simulation) { RunScriptText(simulation, *script); });
 }

@@ -83,47 +83,77 @@ struct Writer {
     }
 };
 
+/// Fills a record over its defaults, value by value. A value of the wrong type or out of its type's range
+/// leaves its field as it was and is named in `dropped`; a list loses only the elements that it can't read.
 /// A null text, list or record counts as an empty one; a number or a flag can't be null.
 struct Reader {
-    static void Fill(bool& flag, const Json& json) { ReadJson(json, flag); }
-    static void Fill(int& number, const Json& json) { ReadJson(json, number); }
-    static void Fill(std::int64_t& number, const Json& json) { ReadJson(json, number); }
-    static void Fill(std::optional<int>& number, const Json& json) { ReadJson(json, number); }
-    static void Fill(std::string& text, const Json& json) {
-        if (!json.is_null()) ReadJson(json, text);
+    std::vector<std::string>& dropped;
+
+    // Each of these throws before it changes anything.
+    static void Read(bool& flag, const Json& json) { ReadJson(json, flag); }
+    static void Read(int& number, const Json& json) { ReadJson(json, number); }
+    static void Read(std::int64_t& number, const Json& json) { ReadJson(json, number); }
+    static void Read(std::optional<int>& number, const Json& json) { ReadJson(json, number); }
+    static void Read(float& number, const Json& json) { ReadJson(json, number); }
+
+    static void Read(std::string& text, const Json& json) {
+        if (json.is_null()) return;
+        ExpectJson(json, Json::value_t::string);
+        if (json.get_ref<const std::string&>().size() > SaveFormat::MaxTextBytes)
+            throw std::invalid_argument("the text is too long");
+        ReadJson(json, text);
     }
 
-    static void Fill(GenericItemTutorialType& type, const Json& json) {
+    static void Read(GenericItemTutorialType& type, const Json& json) {
         int number = 0;
         ReadJson(json, number);
+        if (number < static_cast<int>(GenericItemTutorialType::None) ||
+            number > static_cast<int>(GenericItemTutorialType::Tnt))
+            throw std::invalid_argument("no such card");
         type = GenericItemTutorialType{number};
     }
 
-    /// The shortest form of the largest float lies just beyond it, so the range is clamped, not checked.
-    static void Fill(float& number, const Json& json) {
-        constexpr double Largest = std::numeric_limits<float>::max();
-        number = static_cast<float>(std::clamp(json.get<double>(), -Largest, Largest));
-    }
-
     template <class T>
-    static void Fill(SaveItem<T>& item, const Json& json) {
+    void Read(SaveItem<T>& item, const Json& json, const std::string& name) {
         T value = item.Value();
-        Fill(value, json);
+        Read(value, json, name);
         item.SetValue(value);
     }
 
     template <class T>
-    static void Fill(std::vector<T>& list, const Json& json) {
-        if (!json.is_null()) ExpectJson(json, Json::value_t::array);
-        for (const Json& element : json) Fill(list.emplace_back(), element);
+    void Read(std::vector<T>& list, const Json& json, const std::string& name) {
+        if (json.is_null()) return;
+        ExpectJson(json, Json::value_t::array);
+        for (std::size_t index = 0; index < json.size(); ++index)
+            if (!Fill(list.emplace_back(), json[index], fmt::format("{}[{}]", name, index))) list.pop_back();
     }
 
     template <class Record>
-    static void Fill(Record& record, const Json& json) {
-        if (!json.is_null()) ExpectJson(json, Json::value_t::object);
+    void Read(Record& record, const Json& json, const std::string& name) {
+        if (json.is_null()) return;
+        ExpectJson(json, Json::value_t::object);
         ForEachField(record, [&](const char* key, auto& value) {
-            if (const auto found = json.find(key); found != json.end()) Fill(value, *found);
+            if (const auto found = json.find(key); found != json.end())
+                Fill(value, *found, name.empty() ? key : name + "." + key);
         });
+    }
+
+    template <class T>
+    void Read(T& value, const Json& json, const std::string&) requires requires {
+        Read(value, json);
+    }
+    { Read(value, json); }
+
+    /// False if the value was dropped.
+    template <class T>
+    bool Fill(T& value, const Json& json, const std::string& name) {
+        try {
+            Read(value, json, name);
+            return true;
+        } catch (const std::exception&) {
+            dropped.push_back(name);
+            return false;
+        }
     }
 };
 
@@ -131,8 +161,13 @@ struct Reader {
 
 std::string SaveFormat::Write(SaveData& record) { return Writer::Text(record); }
 
-void SaveFormat::Read(std::string_view text, SaveData& record) {
-    if (!IsBlank(text)) Reader::Fill(record, ParseJson(text));
+std::vector<std::string> SaveFormat::Read(std::string_view text, SaveData& record) {
+    std::vector<std::string> dropped;
+    if (IsBlank(text)) return dropped;
+    const Json json = ParseJson(text);
+    if (!json.is_null()) ExpectJson(json, Json::value_t::object);
+    Reader{dropped}.Read(record, json, "");
+    return dropped;
 }
 
 }  // namespace zb

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zb {
 
@@ -9,11 +10,15 @@ class SaveData;
 
 /// The text of the save file, without its byte-order mark.
 struct SaveFormat {
+    /// No text of ours comes near it; one that did would be copied into every event that carries it.
+    static constexpr std::size_t MaxTextBytes = 1024;
+
     /// Compact JSON with every key, in the record's order.
     static std::string Write(SaveData& record);
-    /// Sets the items that the text names and ignores unknown keys. An empty text or null sets nothing.
-    /// Throws, with the record half filled, for anything that isn't an object with the right types.
-    static void Read(std::string_view text, SaveData& record);
+    /// Sets the items that the text names, ignores unknown keys and returns those that it dropped, whose
+    /// value was of the wrong type or out of range: "coins", "purchases.purchases[2].price". An empty text
+    /// or null sets nothing. Throws, with the record untouched, for anything that isn't a JSON object.
+    static std::vector<std::string> Read(std::string_view text, SaveData& record);
 };
 
 }  // namespace zb

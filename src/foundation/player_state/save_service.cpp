@@ -1,5 +1,7 @@
 #include "foundation/player_state/save_service.h"
 
+#include <algorithm>
+
 #include "foundation/player_state/save_data.h"
 #include "foundation/player_state/save_format.h"
 #include "foundation/player_state/save_helper.h"
@@ -27,13 +29,46 @@ void SaveService::EnsureInitialized() {
     _helper->StartAutoSave(AutoSaveInterval);
 }
 
+namespace {
+
+/// The record is a few kilobytes; a file far beyond that is not one that we wrote.
+constexpr std::size_t MaxSaveBytes = MiB;
+
+std::string Listed(const std::vector<std::string>& keys) {
+    constexpr std::size_t MaxNamed = 10;
+    std::string list;
+    for (std::size_t index = 0; index < std::min(keys.size(), MaxNamed); ++index)
+        list += (index > 0 ? ", " : "") + keys[index];
+    if (keys.size() > MaxNamed) list += fmt::format(" and {} more", keys.size() - MaxNamed);
+    return list;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveService::ReadFile() {
+    try {
+        return Files::ReadText(SavePath(), MaxSaveBytes);
+    } catch (const std::system_error& error) {
+        if (error.code() == FileError::TooLarge) throw;
+        // The disk or the folder is at fault, not the content: whatever is there may still be the player's.
+        _writingStopped = true;
+        throw FatalError(
+            fmt::format("Can't read the save file {}: {}. It is left as it is, and the game won't "
+                        "start until it can read it.",
+                        SavePath().string(), error.code().message()));
+    }
+}
+
 void SaveService::LoadOrCreate() {
     _data = std::make_unique<SaveData>();
     _suppressDirty = true;
     try {
-        const auto text = Files::ReadText(SavePath());
-        if (text) SaveFormat::Read(*text, *_data);
+        const auto text = ReadFile();
         _dirty = !text;
+        if (text) TakeReadable(SaveFormat::Read(*text, *_data));
+    } catch (const FatalError&) {
+        _suppressDirty = false;
+        throw;
     } catch (const std::exception& error) {
         Log::Warning("[Save] The save file is unreadable; starting from the defaults. {}", error.what());
         *_data = SaveData();
@@ -43,6 +78,16 @@ void SaveService::LoadOrCreate() {
     }
     _suppressDirty = false;
     Save();
+}
+
+void SaveService::TakeReadable(const std::vector<std::string>& dropped) {
+    if (dropped.empty()) return;
+    Log::Warning(
+        "[Save] The save file holds values of the wrong type or out of range, which start from "
+        "their defaults: {}.",
+        Listed(dropped));
+    _unreadableFileInPlace = true;
+    _dirty = true;
 }
 
 void SaveService::CreateHelper() { _helper = CreateKept<SaveHelper>("SaveHelper"); }

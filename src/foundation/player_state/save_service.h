@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/event.h"
@@ -47,6 +49,11 @@ public:
 private:
     static void EnsureInitialized();
     static void LoadOrCreate();
+    /// Nothing if there is no file. Throws FatalError, and writes nothing from then on, for a file that
+    /// exists but can't be read for a reason other than its content.
+    static std::optional<std::string> ReadFile();
+    /// Takes what was read of a file that dropped these keys.
+    static void TakeReadable(const std::vector<std::string>& dropped);
     static void SetUnreadableFileAside();
     static void CreateHelper();
     static bool TryWrite();

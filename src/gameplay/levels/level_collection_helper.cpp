@@ -42,12 +42,7 @@ auto TryRead(const std::string& fileName, Load load, Parse parse) -> std::option
 
 /// Not read at all when it is longer than the reader would take.
 std::optional<std::string> ReadDownloaded(const Path& path) {
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (!error && bytes > LevelReader::MaxTextBytes)
-        throw std::length_error(
-            fmt::format("it is {} bytes long, more than {}", bytes, LevelReader::MaxTextBytes));
-    return Files::ReadText(path);
+    return Files::ReadText(path, LevelReader::MaxTextBytes);
 }
 
 template <class Parse>

@@ -5,15 +5,25 @@
 #include <sys/utsname.h>
 
 #include <clocale>
-#include <fstream>
 #include <optional>
+#include <sstream>
+
+#include "platform/storage/files.h"
 
 namespace zb {
 namespace {
 
 /// The rest of the file's first line that starts with `prefix`; empty if there is none.
 std::string ReadLine(const char* file, std::string_view prefix = {}) {
-    std::ifstream lines(file);
+    // A processor's entry in /proc/cpuinfo is about a kilobyte.
+    constexpr std::size_t MaxBytes = 4 * MiB;
+    std::string text;
+    try {
+        text = Files::Read(file, MaxBytes).value_or("");
+    } catch (const std::system_error&) {
+        return {};  // The device's description is only reported.
+    }
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with(prefix)) return line.substr(prefix.size());
     return {};

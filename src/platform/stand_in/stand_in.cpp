@@ -1,7 +1,5 @@
 #include "platform/stand_in/stand_in.h"
 
-#include <fstream>
-
 #include "platform/core/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/folders.h"
@@ -33,14 +31,13 @@ void StandIn::AnswerAfter(float seconds, Action action) {
 
 void StandIn::Record(std::string_view fileName, const nlohmann::ordered_json& line) {
     const Path path = Folders::StandInState() / fileName;
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (std::filesystem::file_size(path, error) >= MaxFileBytes && !error)
-        std::filesystem::rename(path, Path(path) += ".1", error);
-
-    std::ofstream file(path, std::ios::app);
-    file << WriteJson(line) + '\n' << std::flush;
-    if (!file) Log::Warning("[Sandbox] Can't write {}", path.string());
+    try {
+        std::filesystem::create_directories(path.parent_path());
+        if (Files::Append(path, WriteJson(line) + '\n') >= MaxFileBytes)
+            std::filesystem::rename(path, Path(path) += ".1");
+    } catch (const std::exception& error) {
+        Log::Warning("[Sandbox] {}", error.what());
+    }
 }
 
 }  // namespace zb

@@ -2,21 +2,38 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <utility>
 
 namespace zb {
 namespace {
 
 std::function<bool(std::string_view)> injectedFaults;
 
+class FileErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+
+    std::string message(int error) const override {
+        switch (FileError{error}) {
+            case FileError::NotRegular: return "not a regular file";
+            case FileError::TooLarge: return "larger than such a file may be";
+        }
+        return "unknown file error";
+    }
+};
+
+[[noreturn]] void Fail(std::error_code error, std::string_view operation, const Path& path) {
+    throw std::system_error(error, fmt::format("Can't {} {}", operation, path.string()));
+}
+
 [[noreturn]] void Fail(int error, std::string_view operation, const Path& path) {
-    throw std::system_error(error, std::generic_category(),
-                            fmt::format("Can't {} {}", operation, path.string()));
+    Fail(std::error_code(error, std::generic_category()), operation, path);
 }
 
 /// Makes a system call, again if a signal interrupts it, and throws if it fails.
@@ -47,33 +64,92 @@ private:
     int _number;
 };
 
-void Write(const Path& path, std::string_view bytes) {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    const Descriptor file(CheckedWrite("open", path, [&] { return ::open(path.c_str(), Flags, 0644); }));
+/// Opening never waits for the other end of a pipe, and a terminal never becomes ours.
+constexpr int NeverWaits = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+struct stat StatusOf(int file, const Path& path) {
+    struct stat status {};
+    Checked("examine", path, [&] { return ::fstat(file, &status); });
+    return status;
+}
+
+void ExpectRegular(int file, std::string_view operation, const Path& path) {
+    if (!S_ISREG(StatusOf(file, path).st_mode)) Fail(FileError::NotRegular, operation, path);
+}
+
+void WriteAll(int file, const Path& path, std::string_view bytes) {
     while (!bytes.empty())
         bytes.remove_prefix(static_cast<std::size_t>(
             CheckedWrite("write", path, [&] { return ::write(file, bytes.data(), bytes.size()); })));
+}
+
+/// Makes a file that nothing else has opened: a stale one from a killed launch is removed first, and a link
+/// planted in between makes the exclusive open fail rather than lead anywhere.
+int CreateAfresh(const Path& path) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | NeverWaits;
+    ::unlink(path.c_str());
+    return CheckedWrite("open", path, [&] { return ::open(path.c_str(), Flags, 0644); });
+}
+
+void WriteDurably(const Path& path, std::string_view bytes) {
+    const Descriptor file(CreateAfresh(path));
+    WriteAll(file, path, bytes);
+    CheckedWrite("sync", path, [&] { return ::fsync(file); });
+}
+
+void Rename(const Path& from, const Path& to) {
+    CheckedWrite("rename", from, [&] { return std::rename(from.c_str(), to.c_str()); });
+}
+
+/// False if something is at `to` already, which stays as it is.
+bool RenameUnlessTaken(const Path& from, const Path& to) {
+    const auto call = [&] {
+        return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    };
+    try {
+        CheckedWrite("rename", from, call);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists) return false;
+        // A file system that can't promise it gets the check and the rename one after the other.
+        if (error.code() != std::errc::invalid_argument) throw;
+        if (std::filesystem::exists(std::filesystem::symlink_status(to))) return false;
+        Rename(from, to);
+    }
+    return true;
 }
 
 Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_path() : Path("."); }
 
 }  // namespace
 
-std::optional<std::string> Files::Read(const Path& path) {
-    const int number = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+const std::error_category& FileErrorCategory() {
+    static const FileErrors category;
+    return category;
+}
+
+std::optional<std::string> Files::Read(const Path& path, std::size_t maxBytes) {
+    const int number = ::open(path.c_str(), O_RDONLY | NeverWaits);
     if (number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (number < 0) Fail(errno, "open", path);
     const Descriptor file(number);
+    ExpectRegular(file, "read", path);
+    // The size that the file system tells is only a hint: a file may grow as it is read, and those of
+    // /proc say 0.
+    if (std::cmp_greater(StatusOf(file, path).st_size, maxBytes)) Fail(FileError::TooLarge, "read", path);
     std::string bytes;
     std::array<char, 16384> block;
-    while (const auto size = Checked("read", path, [&] { return ::read(file, block.data(), block.size()); }))
+    while (const auto size =
+               Checked("read", path, [&] { return ::read(file, block.data(), block.size()); })) {
         bytes.append(block.data(), static_cast<std::size_t>(size));
+        if (bytes.size() > maxBytes) Fail(FileError::TooLarge, "read", path);
+    }
     return bytes;
 }
 
-std::optional<std::string> Files::ReadText(const Path& path) {
-    auto text = Read(path);
+std::optional<std::string> Files::ReadText(const Path& path, std::size_t maxBytes) {
+    auto text = Read(path, maxBytes + ByteOrderMark.size());
     if (text && text->starts_with(ByteOrderMark)) text->erase(0, ByteOrderMark.size());
+    if (text && text->size() > maxBytes) Fail(FileError::TooLarge, "read", path);
     return text;
 }
 
@@ -81,32 +157,39 @@ void Files::Replace(const Path& path, std::string_view bytes) {
     std::filesystem::create_directories(FolderOf(path));
     const Path temporary = Path(path) += ".tmp";
     try {
-        Write(temporary, bytes);
-        MoveOver(temporary, path);
+        WriteDurably(temporary, bytes);
+        Rename(temporary, path);
+        Sync(FolderOf(path));
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
 }
 
+std::uintmax_t Files::Append(const Path& path, std::string_view bytes) {
+    constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | NeverWaits;
+    const Descriptor file(CheckedWrite("open", path, [&] { return ::open(path.c_str(), Flags, 0644); }));
+    ExpectRegular(file, "append to", path);
+    WriteAll(file, path, bytes);
+    return static_cast<std::uintmax_t>(StatusOf(file, path).st_size);
+}
+
 void Files::MoveOver(const Path& from, const Path& to) {
     Sync(from);
-    CheckedWrite("rename", from, [&] { return std::rename(from.c_str(), to.c_str()); });
+    Rename(from, to);
     Sync(FolderOf(to));
 }
 
 void Files::Sync(const Path& path) {
     const Descriptor file(
-        CheckedWrite("open", path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
+        CheckedWrite("open", path, [&] { return ::open(path.c_str(), O_RDONLY | NeverWaits); }));
     CheckedWrite("sync", path, [&] { return ::fsync(file); });
 }
 
 Path Files::MoveAside(const Path& path) {
     for (int copy = 1;; ++copy) {
         Path aside = Path(path) += fmt::format(".unreadable-{}", copy);
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside))) continue;
-        CheckedWrite("rename", path, [&] { return std::rename(path.c_str(), aside.c_str()); });
-        return aside;
+        if (RenameUnlessTaken(path, aside)) return aside;
     }
 }
 

@@ -1,28 +1,53 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zb {
 
 using Path = std::filesystem::path;
 
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::size_t MiB = std::size_t{1} << 20;
+
+/// Why a read refused a file that it could open. The two are told apart from a failing disk because the
+/// file's content is at fault, not the machine: a caller may set such a file aside and go on.
+enum class FileError {
+    NotRegular = 1,  ///< a pipe, a device, a socket or a folder, which has no bytes of its own to read
+    TooLarge,        ///< more bytes than a file of its kind may have
+};
+
+const std::error_category& FileErrorCategory();
+inline std::error_code make_error_code(FileError error) {
+    return {static_cast<int>(error), FileErrorCategory()};
+}
 
 /// Whole-file operations. Any thread may call them; failures throw std::system_error.
 class Files {
 public:
-    /// The file's bytes, or nothing when there is no such file.
-    static std::optional<std::string> Read(const Path& path);
-    /// Like Read, without a leading byte-order mark.
-    static std::optional<std::string> ReadText(const Path& path);
+    /// What a file may hold unless its reader says otherwise. The game's own readers each give the limit
+    /// that fits their kind of file.
+    static constexpr std::size_t DefaultMaxBytes = 16 * MiB;
 
-    /// Writes a temporary file, syncs it, renames it over `path` and syncs the folder, which is made if
-    /// need be. Whatever fails, and whenever the process dies, `path` holds the old bytes or the new ones.
+    /// The file's bytes, or nothing when there is no such file. Nothing here waits for a writer: anything but
+    /// a regular file throws FileError::NotRegular, and one of more than `maxBytes` FileError::TooLarge.
+    static std::optional<std::string> Read(const Path& path, std::size_t maxBytes = DefaultMaxBytes);
+    /// Like Read, without a leading byte-order mark, which doesn't count.
+    static std::optional<std::string> ReadText(const Path& path, std::size_t maxBytes = DefaultMaxBytes);
+
+    /// Writes a temporary file beside `path`, made afresh so that a link planted there leads nowhere, syncs
+    /// it, renames it over `path` and syncs the folder, which is made if need be. Whatever fails, and
+    /// whenever the process dies, `path` holds the old bytes or the new ones. A link at `path` itself is
+    /// replaced, never written through. One writer to a path at a time.
     static void Replace(const Path& path, std::string_view bytes);
+    /// Adds `bytes` at the end of a regular file, made if need be, in one write, and returns the file's
+    /// size afterwards. A link or anything else but a regular file at `path` is refused.
+    static std::uintmax_t Append(const Path& path, std::string_view bytes);
     /// The second half of Replace, for a file that was written elsewhere on the same file system.
     static void MoveOver(const Path& from, const Path& to);
     /// Waits until a file's bytes, or a folder's entries, are on the disk.
@@ -36,3 +61,6 @@ public:
 };
 
 }  // namespace zb
+
+template <>
+struct std::is_error_code_enum<zb::FileError> : std::true_type {};

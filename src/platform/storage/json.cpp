@@ -65,9 +65,11 @@ void ReadJson(const Json& json, int& value) { value = ReadInteger<int>(json); }
 void ReadJson(const Json& json, std::int64_t& value) { value = ReadInteger<std::int64_t>(json); }
 
 void ReadJson(const Json& json, float& value) {
-    // By what it rounds to: the shortest form of the largest float lies just beyond it.
-    if (!json.is_number() || !std::isfinite(json.get<float>())) Reject(json, "a 32-bit float");
-    value = json.get<float>();
+    // By what it rounds to: the shortest form of the largest float lies just beyond it. Halfway to the
+    // next power of two, a number rounds to infinity.
+    constexpr double Halfway = 0x1.ffffffp127;
+    if (!json.is_number() || !(std::abs(json.get<double>()) < Halfway)) Reject(json, "a 32-bit float");
+    value = static_cast<float>(json.get<double>());
 }
 
 void ReadJson(const Json& json, std::string& value) {

@@ -25,7 +25,10 @@ void ReadJson(const Json& json, std::vector<T>& values);
 
 template <class T>
 void ReadJson(const Json& json, std::optional<T>& value) {
-    if (!json.is_null()) ReadJson(json, value.emplace());
+    if (json.is_null()) return;
+    T read{};
+    ReadJson(json, read);
+    value = std::move(read);
 }
 
 template <class T>

@@ -9,9 +9,12 @@ namespace {
 
 Path File() { return Folders::Preferences() / "preferences.json"; }
 
+/// A handful of keys.
+constexpr std::size_t MaxPreferencesBytes = MiB;
+
 Json Load() {
     try {
-        Json stored = ParseJson(Files::ReadText(File()).value_or("{}"));
+        Json stored = ParseJson(Files::ReadText(File(), MaxPreferencesBytes).value_or("{}"));
         ExpectJson(stored, Json::value_t::object);
         return stored;
     } catch (const std::exception& error) {

@@ -15,13 +15,17 @@ struct Asset {
 
 std::map<std::pair<std::string, std::type_index>, Asset> assets;
 
+/// Levels, settings, shaders and the like are a few kilobytes; the largest file of all is a piece of music.
+constexpr std::size_t MaxTextBytes = 4 * MiB;
+constexpr std::size_t MaxResourceBytes = 32 * MiB;
+
 }  // namespace
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
     for (const char* extension : {"", ".txt", ".json"}) {
         const Path path = (Folders::BuiltInData() / name) += extension;
         if (std::error_code error; std::filesystem::is_regular_file(path, error))
-            return Files::ReadText(path);
+            return Files::ReadText(path, MaxTextBytes);
     }
     return std::nullopt;
 }
@@ -29,7 +33,7 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 std::string Resources::Require(std::string_view relativePath) {
     const Path path = Folders::BuiltInData() / relativePath;
     try {
-        if (auto bytes = Files::Read(path)) return std::move(*bytes);
+        if (auto bytes = Files::Read(path, MaxResourceBytes)) return std::move(*bytes);
     } catch (const std::system_error& error) {
         throw FatalError(error.what());
     }

@@ -16,8 +16,9 @@ namespace {
 }
 
 std::string ReadSettingsFile(const Path& file) {
+    constexpr std::size_t MaxSettingsBytes = MiB;
     try {
-        if (auto text = Files::ReadText(file)) return std::move(*text);
+        if (auto text = Files::ReadText(file, MaxSettingsBytes)) return std::move(*text);
     } catch (const std::system_error& error) {
         Refuse(file.string(), error.code().message());
     }

@@ -9,6 +9,14 @@ namespace {
 
 Path LedgerPath() { return Folders::StandInState() / "store.json"; }
 
+/// Some hundred thousand orders.
+constexpr std::size_t MaxLedgerBytes = 16 * MiB;
+
+void SetAside() {
+    Log::Warning("[SandboxStore] The orders are unreadable; they are kept as {}.",
+                 Files::MoveAside(LedgerPath()).string());
+}
+
 std::vector<SandboxLedger::Entry> Parse(const std::string& text) {
     const Json ledger = ParseJson(text);
     std::vector<SandboxLedger::Entry> entries;
@@ -33,12 +41,15 @@ void Write(const std::vector<SandboxLedger::Entry>& entries) {
 }  // namespace
 
 std::vector<SandboxLedger::Entry> SandboxLedger::Read() {
-    const auto text = Files::ReadText(LedgerPath());
     try {
+        const auto text = Files::ReadText(LedgerPath(), MaxLedgerBytes);
         if (text) return Parse(*text);
+    } catch (const std::system_error& error) {
+        // Anything else keeps the store away, and the orders where they are, until it can be read.
+        if (error.code() != FileError::TooLarge) throw;
+        SetAside();
     } catch (const std::exception&) {
-        Log::Warning("[SandboxStore] The orders are unreadable; they are kept as {}.",
-                     Files::MoveAside(LedgerPath()).string());
+        SetAside();
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <freetype/ftoutln.h>
 
 #include "platform/core/errors.h"
+#include "platform/storage/files.h"
 
 namespace zb {
 
@@ -13,7 +14,14 @@ Font::Font(const char* path) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw FatalError("FreeType could not be started.");
     _library.reset(library);
-    if (FT_New_Face(library, path, 0, &_face) != 0)
+    constexpr std::size_t MaxFontBytes = 32 * MiB;
+    try {
+        _bytes = Files::Read(path, MaxFontBytes).value_or("");
+    } catch (const std::system_error& error) {
+        throw FatalError(fmt::format("{}. Install fonts-cherrybomb.", error.what()));
+    }
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(_bytes.data());
+    if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_bytes.size()), 0, &_face) != 0)
         throw FatalError(fmt::format("The font {} is missing or broken. Install fonts-cherrybomb.", path));
 }
 

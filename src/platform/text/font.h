@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/core/math.h"
@@ -44,6 +45,7 @@ private:
 
     Glyph Measure(char32_t code);
 
+    std::string _bytes;  ///< The face reads them for as long as it lives.
     std::unique_ptr<FT_LibraryRec_, Closer> _library;
     FT_FaceRec_* _face = nullptr;  ///< Owned by the library.
     std::unordered_map<char32_t, Glyph> _glyphs;

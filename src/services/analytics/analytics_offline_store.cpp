@@ -49,9 +49,12 @@ void MoveAside(const Path& path, std::string_view reason) {
     }
 }
 
+/// Events wait here only while the analytics service is away: some thousands of them.
+constexpr std::size_t MaxStoreBytes = 16 * MiB;
+
 std::vector<StoredEvent> Load(const Path& path) {
     try {
-        if (const auto text = Files::ReadText(path))
+        if (const auto text = Files::ReadText(path, MaxStoreBytes))
             if (auto events = ParseRecord<std::vector<StoredEvent>>(*text)) return std::move(*events);
     } catch (const std::exception& error) {
         MoveAside(path, error.what());

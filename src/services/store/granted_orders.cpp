@@ -10,13 +10,16 @@ namespace {
 
 Path File() { return Folders::PersistentData() / "granted_orders.json"; }
 
+/// A line for each order ever granted.
+constexpr std::size_t MaxFileBytes = 4 * MiB;
+
 std::int64_t RecordLength() { return std::ssize(SaveData::Purchases().purchases); }
 
 }  // namespace
 
 void GrantedOrders::Load() {
     try {
-        const Json notes = ParseJson(Files::ReadText(File()).value_or("{}"));
+        const Json notes = ParseJson(Files::ReadText(File(), MaxFileBytes).value_or("{}"));
         ExpectJson(notes, Json::value_t::object);
         for (const auto& [transactionId, noted] : notes.items()) {
             std::int64_t length = 0;
