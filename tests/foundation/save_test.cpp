@@ -232,8 +232,8 @@ protected:
             "ab_entries": {"data": [{"key": "hard", "participationDraw": 0.5, "variantId": 1}]},
             "pending_session_active_duration_sec": 12.5})"));
         player["purchases"]["purchases"] = nlohmann::json::parse(
-            R"([{"productId": "noads", "price": 2.5, "currency": "USD"},
-                {"productId": "coin1", "price": 0.5, "currency": "EUR"}])");
+            R"([{"productId": "noads", "price": 2.5, "currency": "USD", "transactionId": "t1"},
+                {"productId": "coin1", "price": 0.5, "currency": "EUR", "transactionId": "t2"}])");
         return player;
     }
 };
