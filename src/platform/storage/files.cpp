@@ -22,7 +22,7 @@ public:
     std::string message(int error) const override {
         switch (FileError{error}) {
             case FileError::NotRegular: return "not a regular file";
-            case FileError::TooLarge: return "larger than such a file may be";
+            case FileError::TooLarge: return "too large";
         }
         return "unknown file error";
     }
@@ -34,6 +34,11 @@ public:
 
 [[noreturn]] void Fail(int error, std::string_view operation, const Path& path) {
     Fail(std::error_code(error, std::generic_category()), operation, path);
+}
+
+[[noreturn]] void FailTooLarge(const Path& path, std::size_t maxBytes) {
+    throw std::system_error(FileError::TooLarge, fmt::format("Can't read {}, which holds more than {} bytes",
+                                                             path.string(), maxBytes));
 }
 
 /// Makes a system call, again if a signal interrupts it, and throws if it fails.
@@ -135,21 +140,27 @@ std::optional<std::string> Files::Read(const Path& path, std::size_t maxBytes) {
     ExpectRegular(file, "read", path);
     // The size that the file system tells is only a hint: a file may grow as it is read, and those of
     // /proc say 0.
-    if (std::cmp_greater(StatusOf(file, path).st_size, maxBytes)) Fail(FileError::TooLarge, "read", path);
+    if (std::cmp_greater(StatusOf(file, path).st_size, maxBytes)) FailTooLarge(path, maxBytes);
     std::string bytes;
     std::array<char, 16384> block;
     while (const auto size =
                Checked("read", path, [&] { return ::read(file, block.data(), block.size()); })) {
         bytes.append(block.data(), static_cast<std::size_t>(size));
-        if (bytes.size() > maxBytes) Fail(FileError::TooLarge, "read", path);
+        if (bytes.size() > maxBytes) FailTooLarge(path, maxBytes);
     }
     return bytes;
 }
 
 std::optional<std::string> Files::ReadText(const Path& path, std::size_t maxBytes) {
-    auto text = Read(path, maxBytes + ByteOrderMark.size());
+    std::optional<std::string> text;
+    try {
+        text = Read(path, maxBytes + ByteOrderMark.size());
+    } catch (const std::system_error& error) {
+        if (error.code() == FileError::TooLarge) FailTooLarge(path, maxBytes);
+        throw;
+    }
     if (text && text->starts_with(ByteOrderMark)) text->erase(0, ByteOrderMark.size());
-    if (text && text->size() > maxBytes) Fail(FileError::TooLarge, "read", path);
+    if (text && text->size() > maxBytes) FailTooLarge(path, maxBytes);
     return text;
 }
 
