@@ -180,6 +180,22 @@ int creat(const char* path, mode_t mode) {
     return Opened(REAL(creat)(path, mode), AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC);
 }
 
+// The C library opens these inside itself, where no call of ours sees it.
+
+int mkstemp(char* pattern) { return Opened(REAL(mkstemp)(pattern), AT_FDCWD, pattern, O_CREAT | O_RDWR); }
+
+int mkostemp(char* pattern, int flags) {
+    return Opened(REAL(mkostemp)(pattern, flags), AT_FDCWD, pattern, O_CREAT | O_RDWR);
+}
+
+int mkstemps(char* pattern, int suffixLength) {
+    return Opened(REAL(mkstemps)(pattern, suffixLength), AT_FDCWD, pattern, O_CREAT | O_RDWR);
+}
+
+int mkostemps(char* pattern, int suffixLength, int flags) {
+    return Opened(REAL(mkostemps)(pattern, suffixLength, flags), AT_FDCWD, pattern, O_CREAT | O_RDWR);
+}
+
 FILE* fopen(const char* path, const char* mode) {
     FILE* stream = REAL(fopen)(path, mode);
     if (stream) Opened(fileno(stream), AT_FDCWD, path, WritesStream(mode) ? O_WRONLY : O_RDONLY);
