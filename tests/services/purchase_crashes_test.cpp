@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 // Under the sanitizers a launch takes many times as long, so they try every few crash points only.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int Stride = 5;
+constexpr int Stride = 3;
 #else
 constexpr int Stride = 1;
 #endif
