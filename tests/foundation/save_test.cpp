@@ -253,6 +253,7 @@ TEST_P(WrongValue, TakesItsDefaultWhileEveryOtherValueStays) {
     EXPECT_EQ(SaveData::Level(), expected["level"]);
     EXPECT_EQ(SaveData::HasNoAds(), expected["has_no_ads"]);
     EXPECT_EQ(nlohmann::json::parse(FileBytes()), expected);
+    EXPECT_TRUE(SaveService::StartedFromDefaults()) << "in part";
     EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-1"), given.dump()) << "the file is kept";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Has(LogLevel::Warning, std::string(": ") + bad.dropped + "."));

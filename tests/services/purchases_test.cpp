@@ -207,16 +207,21 @@ TEST_F(Purchases, ANoticeWithoutProductsAnswersTheOpenPurchaseAndLeavesTheProduc
     EXPECT_THAT(Sent("purchase_fail"), SizeIs(2));
 }
 
-TEST_F(Purchases, ASaveThatWasLostGetsBackWhatIsOwnedForGood) {
+class LostSave : public Purchases, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LostSave, GetsBackWhatIsOwnedForGood) {
     const Order order{"earlier", {"vusk.bramblebop.noads"}};
     SandboxLedger::AddPaid(order);
     SandboxLedger::Confirm(order);
-    Files::Replace(SaveService::SavePath(), "{unreadable");
+    Files::Replace(SaveService::SavePath(), GetParam());
     LaunchGame();
     sim.RunSeconds(3);
     EXPECT_TRUE(SaveData::HasNoAds());
     EXPECT_TRUE(log.Has(LogLevel::Info, "[IAP] Restore complete."));
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeOrInPart, LostSave,
+                         testing::Values("{unreadable", R"({"session_id":1,"level":30,"has_no_ads":"yes"})"));
 
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {
     LaunchAndConnect();

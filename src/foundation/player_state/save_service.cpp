@@ -87,6 +87,7 @@ void SaveService::TakeReadable(const std::vector<std::string>& dropped) {
         "their defaults: {}.",
         Listed(dropped));
     _unreadableFileInPlace = true;
+    _startedFromDefaults = true;
     _dirty = true;
 }
 

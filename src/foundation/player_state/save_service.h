@@ -39,7 +39,8 @@ public:
     /// Runs `changes` so that the file gets all of them in one write or none: nothing is written while they
     /// run, not even for SaveNow, and a write that was asked for meanwhile comes as soon as they are done.
     static void ChangeTogether(const Action& changes);
-    /// The file was there but couldn't be read, so the record began from the defaults.
+    /// The file was there but couldn't be read, or some of its values couldn't, so the record began from the
+    /// defaults in those.
     static bool StartedFromDefaults() { return _startedFromDefaults; }
     /// Deletes the file. The record in memory stays, and its next change writes the file again.
     static void Delete();
