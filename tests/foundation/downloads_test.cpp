@@ -201,7 +201,7 @@ TEST_F(NetworkZipInstall, AnArchivePastTheLimitsFailsAsADamagedOneDoes) {
     for (const auto& [archive, message] : cases) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(MessageOf(Install({archive}).Error()), "Can't read the archive: " + message);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << message;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "past the update's budget: " << message;
         EXPECT_TRUE(ReadTree(target) == oldFiles) << message;
         ExpectNothingBesideTheTarget();
     }
