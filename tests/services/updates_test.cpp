@@ -230,8 +230,8 @@ TEST_F(NetworkUpdates, TheDebugInstallationTakesOnlyASafeArchive) {
 }
 
 TEST_F(NetworkUpdates, ANameThatIsNoPlainFolderNameIsNeverFetchedOrWritten) {
-    for (const std::string& name :
-         {std::string("../evil"), std::string(".."), (folders.Root() / "evil").string()}) {
+    for (const std::string& name : {std::string("../evil"), std::string(".."),
+                                    (folders.Root() / "evil").string(), std::string(252, 'x') + "evil"}) {
         LevelTestHelper::SyncLevels(name);
         EXPECT_TRUE(log.Has(LogLevel::Error, "[Levels] Sync failed for '" + name + "'"));
         Activate(fmt::format(R"({{"defaults": {{"level_collection": "{}"}}}})", name));

@@ -77,8 +77,8 @@ std::string LevelCollectionHelper::GetConfiguredCollection() {
     if (name.empty()) name = ControlledKeyHelper::GetString(ControlledKeys::LevelCollection);
     if (IsValidName(name)) return name;
     if (!name.empty())
-        Log::Warning("[LevelCollection] Collection name '{}' is not a plain name, using '{}'.", name,
-                     DefaultCollectionName);
+        Log::Warning("[LevelCollection] Collection name '{}' is not a plain name, using '{}'.",
+                     Log::Excerpt(name), DefaultCollectionName);
     return DefaultCollectionName;
 }
 
@@ -96,8 +96,10 @@ bool LevelCollectionHelper::HasLocalCollection(const std::string& name) {
 }
 
 bool LevelCollectionHelper::IsValidName(const std::string& name) {
+    constexpr std::size_t LongestFolderName = 255;
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
-    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+    return !name.empty() && name.size() <= LongestFolderName && name != "." && name != ".." &&
+           std::ranges::none_of(name, isForbidden);
 }
 
 std::optional<LevelCollectionMetaData> LevelCollectionHelper::GetMetaDataForCollection(

@@ -24,7 +24,7 @@ public:
     /// The configured collection if it is forced or can be played, else the default one.
     static std::string GetCollectionToUse();
     static bool HasLocalCollection(const std::string& name);
-    /// Whether `name` is one plain path component.
+    /// Whether `name` is one plain path component, no longer than a folder's name may be.
     static bool IsValidName(const std::string& name);
 
     static std::optional<LevelCollectionMetaData> GetMetaDataForCollection(const std::string& name);
