@@ -91,8 +91,9 @@ TEST_F(LevelLoading, ALevelBeyondWhatAFrameCarriesIsRefusedAndTheBuiltInOnePlaye
     Json lifting = TableTop();
     lifting.update({{"movV", true}, {"movVMin", -5}});
     // Built as text: as a document it would take a few hundred megabytes.
-    std::string huge = R"({"moveCount": 10, "stages": [)" + Crowd(495).dump();
-    for (int stage = 1; stage < 500; ++stage) huge += "," + Crowd(495).dump();
+    const std::string crowd = Crowd(495).dump();
+    std::string huge = R"({"moveCount": 10, "stages": [)" + crowd;
+    for (int stage = 1; stage < 500; ++stage) huge += "," + crowd;
     huge += "]}";
     const std::pair<std::string, const char*> cases[] = {
         {huge, "more than 2097152"},
