@@ -27,9 +27,10 @@ void Measure(benchmark::State& state, Work steps) {
 }
 
 void WallCollapse(benchmark::State& state, Wall& wall, int objectCount) {
+    if (!wall.Build(objectCount)) return state.SkipWithError("The game does not read a wall of that size.");
     for (auto _ : state) {
         state.PauseTiming();
-        wall.Build(objectCount);
+        (void)wall.Build(objectCount);
         wall.Shoot();
         state.ResumeTiming();
         Measure(state, [&] { wall.Run(Seconds); });
@@ -40,14 +41,14 @@ void WallCollapse(benchmark::State& state, Wall& wall, int objectCount) {
 }
 
 void WallAsleep(benchmark::State& state, Wall& wall) {
-    wall.Build(WallSize);
+    if (!wall.Build(WallSize)) return state.SkipWithError("The game does not read a wall of that size.");
     if (wall.ObjectsAwake() > 0) return state.SkipWithError("The wall has not fallen asleep.");
     for (auto _ : state) Measure(state, [&] { wall.Run(Seconds); });
 }
 
 /// The steps alone, of a wall that stands but is kept from sleeping, as one on a moving table is.
 void WallAwake(benchmark::State& state, Wall& wall) {
-    wall.Build(WallSize);
+    if (!wall.Build(WallSize)) return state.SkipWithError("The game does not read a wall of that size.");
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         Measure(state, [&] {

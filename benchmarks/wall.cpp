@@ -54,7 +54,7 @@ Wall::Wall() {
     _simulation.RunSeconds(SplashSeconds);
 }
 
-void Wall::Build(int objectCount) {
+bool Wall::Build(int objectCount) {
     const Path folder =
         LevelCollectionHelper::GetExtractedCollectionPath(LevelCollectionHelper::GetCollectionToUse());
     Files::Replace(folder / fmt::format("Level{}.txt", Level), WallLevel(objectCount).dump());
@@ -67,6 +67,7 @@ void Wall::Build(int objectCount) {
         object->rb->SetSolverVelocityIterations(Iterations);
         _standing[object.Key()] = object->rb->Position();
     }
+    return std::ssize(_standing) == objectCount;
 }
 
 void Wall::Shoot() {

@@ -17,8 +17,8 @@ public:
     Wall();
 
     /// Loads the level anew and lets it settle. From then on it runs 50 iterations of both kinds, whatever
-    /// the device, as the bare step does.
-    void Build(int objectCount);
+    /// the device, as the bare step does. False if the game refused such a wall and played another level.
+    [[nodiscard]] bool Build(int objectCount);
     /// Fires the cannon at the second row, and returns when the ball is about to hit.
     void Shoot();
     /// Whole frames, with all that the game does in them but drawing.
