@@ -23,12 +23,15 @@ protected:
         for (std::string line; std::getline(lines, line);) EXPECT_THAT(line, testing::StartsWith("info: "));
     }
 
-    /// Once its window is up, the game holds its folders.
-    static void AwaitWindow(const std::string& onDisplay) {
+    /// Until the game's window is up, by which time it holds its folders, and it has saved.
+    static void AwaitPlaying(const std::string& onDisplay) {
         const std::vector<std::string> search = {"env",    onDisplay, "timeout", "60",         "xdotool",
                                                  "search", "--sync",  "--name",  "^Zumbleroo$"};
-        ASSERT_EQ(Process(search).Wait().exitCode, 0);
+        EXPECT_EQ(Process(search).Wait().exitCode, 0);
+        for (int tries = 0; !exists(SaveFile()) && tries < 3000; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    static Path SaveFile() { return Folders::PersistentData() / "save.json"; }
 
     TemporaryFolders folders;
 };
@@ -70,20 +73,13 @@ TEST_F(Programs, WindowOpensAndAnOrderToEndSavesAndExitsCleanly) {
     const VirtualDisplay display;
     const std::string onDisplay = "DISPLAY=" + display.Name();
     Process game({"env", "-u", "WAYLAND_DISPLAY", onDisplay, Folders::Programs() / "zumbleroo"});
-    EXPECT_EQ(
-        Process({"env", onDisplay, "timeout", "60", "xdotool", "search", "--sync", "--name", "^Zumbleroo$"})
-            .Wait()
-            .exitCode,
-        0);
-    const Path save = Folders::PersistentData() / "save.json";
-    for (int tries = 0; !exists(save) && tries < 3000; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    AwaitPlaying(onDisplay);
 
     game.Signal(SIGTERM);
     const ProcessResult result = game.Wait();
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     ExpectOnlyInformation(result.errors);
-    EXPECT_THAT(Files::Read(save).value_or(""), HasSubstr(R"("build_environment":"prod")"));
+    EXPECT_THAT(Files::Read(SaveFile()).value_or(""), HasSubstr(R"("build_environment":"prod")"));
 }
 
 TEST_F(Programs, AFirstLaunchWithTheShippedSettingsIsQuiet) {
@@ -108,7 +104,7 @@ TEST_F(Programs, ASecondCopyIsRefusedInOneLineAndTheFirstPlaysOn) {
     const std::vector<std::string> game = {"env", "-u", "WAYLAND_DISPLAY", onDisplay,
                                            Folders::Programs() / "zumbleroo"};
     Process first(game);
-    AwaitWindow(onDisplay);
+    AwaitPlaying(onDisplay);
     const std::string refusal = "already running on " + Folders::PersistentData().string();
     std::vector<std::string> secondGame = {"timeout", "30"};
     secondGame.insert(secondGame.end(), game.begin(), game.end());
@@ -119,12 +115,12 @@ TEST_F(Programs, ASecondCopyIsRefusedInOneLineAndTheFirstPlaysOn) {
     }
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait().exitCode, 0);
-    EXPECT_THAT(Files::Read(Folders::PersistentData() / "save.json").value_or(""),
-                HasSubstr("build_environment"));
+    EXPECT_THAT(Files::Read(SaveFile()).value_or(""), HasSubstr("build_environment"));
 
     // The system takes the lock away with a killed copy.
+    std::filesystem::remove(SaveFile());
     Process killed(game);
-    AwaitWindow(onDisplay);
+    AwaitPlaying(onDisplay);
     killed.Signal(SIGKILL);
     EXPECT_EQ(killed.Wait().exitCode, 128 + SIGKILL);
     const ProcessResult next = RunScript("wait 1");
