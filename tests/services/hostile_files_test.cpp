@@ -126,6 +126,7 @@ TEST_P(HostileFile, NeitherHoldsUpTheGameNorIsWrittenOverIfItIsTheSave) {
     } else {
         Play();
         EXPECT_EQ(SaveData::Coins(), 2000);
+        EXPECT_LE(log.Count(LogLevel::Warning, "[Sandbox] Can't"), 1) << "once, not an event a line";
     }
 }
 

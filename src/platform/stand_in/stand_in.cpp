@@ -1,5 +1,8 @@
 #include "platform/stand_in/stand_in.h"
 
+#include <set>
+#include <string>
+
 #include "platform/core/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/folders.h"
@@ -36,7 +39,9 @@ void StandIn::Record(std::string_view fileName, const nlohmann::ordered_json& li
         if (Files::Append(path, WriteJson(line) + '\n') >= MaxFileBytes)
             std::filesystem::rename(path, Path(path) += ".1");
     } catch (const std::exception& error) {
-        Log::Warning("[Sandbox] {}", error.what());
+        // Once for each file, which would otherwise fill the log a line an event.
+        static std::set<std::string, std::less<>> failing;
+        if (failing.emplace(fileName).second) Log::Warning("[Sandbox] {}", error.what());
     }
 }
 

@@ -12,8 +12,8 @@ struct StandIn {
     /// Runs `action` in a later frame, after that much real time, whatever scene there is by then.
     static void AnswerAfter(float seconds, Action action);
 
-    /// Adds a line to a file in the stand-ins' folder. A full file becomes "<name>.1", in place of the one
-    /// before it. A failure is logged.
+    /// Adds a line to a file in the stand-ins' folder, never through a link. A full file becomes "<name>.1",
+    /// in place of the one before it. The first failure for each file is logged.
     static void Record(std::string_view fileName, const nlohmann::ordered_json& line);
 };
 
