@@ -279,6 +279,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"/ab_entries/data/0/variantId", 1.5, "ab_entries.data[0].variantId", nullptr},
         BadValue{"/ab_entries", "hard", "ab_entries", nlohmann::json::parse(R"({"data": []})")}));
 
+TEST_F(Save, ATextTooLongToReadBackIsWrittenAsItsDefault) {
+    SaveData::SetCampaign(std::string(SaveFormat::MaxTextBytes + 1, 'c'));
+    SaveData::SetCountry(std::string(SaveFormat::MaxTextBytes, 'n'));
+    EXPECT_EQ(nlohmann::json::parse(FileBytes())["campaign"], "");
+    EXPECT_EQ(nlohmann::json::parse(FileBytes())["country"], SaveData::Country());
+}
+
 TEST_F(Save, TheWarningNamesTheFirstTenDroppedKeysAndCountsTheRest) {
     nlohmann::json purchases = nlohmann::json::array();
     for (int index = 0; index < 12; ++index) purchases.push_back(index);

@@ -59,7 +59,11 @@ struct Writer {
         return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
     }
 
-    static std::string Text(std::string& text) { return WriteJson(text); }
+    /// A text that the reader would refuse is written as the default that it would take, so that no launch
+    /// finds it again and sets the file aside once more.
+    static std::string Text(std::string& text) {
+        return text.size() > SaveFormat::MaxTextBytes ? R"("")" : WriteJson(text);
+    }
 
     template <class T>
     static std::string Text(SaveItem<T>& item) {

@@ -13,7 +13,7 @@ struct SaveFormat {
     /// No text of ours comes near it; one that did would be copied into every event that carries it.
     static constexpr std::size_t MaxTextBytes = 1024;
 
-    /// Compact JSON with every key, in the record's order.
+    /// Compact JSON with every key, in the record's order. A text longer than MaxTextBytes is written empty.
     static std::string Write(SaveData& record);
     /// Sets the items that the text names, ignores unknown keys and returns those that it dropped, whose
     /// value was of the wrong type or out of range: "coins", "purchases.purchases[2].price". An empty text
