@@ -2,34 +2,37 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
-
 #include "app/launch.h"
 #include "foundation/player_state/save_data.h"
 #include "foundation/values/values_json.h"
 #include "gameplay/ball.h"
 #include "gameplay/game_controller.h"
+#include "gameplay/level_stage.h"
 #include "gameplay/levels/level_collection_helper.h"
+#include "gameplay/levels/level_reader.h"
 #include "gameplay/world/base_object.h"
+#include "gameplay/world/table.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/json.h"
 
 namespace zb {
 namespace {
-
-using Json = nlohmann::json;
 
 /// The first level without a tutorial.
 constexpr int Level = 2;
 constexpr float TableTop = 2;
 constexpr int Iterations = 50;
 constexpr double SplashSeconds = 5;
+/// The most objects that the game reads in one stage.
+constexpr int ObjectsPerStage = 150;
 
 GameController& Game() { return ServiceLocator::Get<GameController>(); }
 
-Json WallLevel(int objectCount) {
+Json WallObjects(int objectCount) {
     const int columns = objectCount / Wall::ObjectsPerColumn;
     const auto width = static_cast<float>(columns);
     Json objects;
@@ -40,11 +43,37 @@ Json WallLevel(int objectCount) {
                            {"size", FloatTriplet{1, 1, 1}},
                            {"pos", FloatTriplet{place.x, place.y, place.z}}});
     }
+    return objects;
+}
+
+/// A level of one stage: the given objects on a table wide enough for the whole wall.
+std::string WallLevel(Json::const_iterator first, Json::const_iterator last, int objectCount) {
+    const auto width = static_cast<float>(objectCount / Wall::ObjectsPerColumn);
     const Json table{{"pos", FloatTriplet{0, TableTop, 0}},
                      {"scl", FloatTriplet{1, 1, 1}},
                      {"dim", FloatTriplet{width + 6, 16, 0}}};
-    const Json stage{{"objects", objects}, {"tables", Json::array({table})}, {"blockers", Json::array()}};
-    return {{"levelIndex", Level}, {"moveCount", 10}, {"stages", Json::array({stage})}};
+    const Json stage{
+        {"objects", Json(first, last)}, {"tables", Json::array({table})}, {"blockers", Json::array()}};
+    return Json{{"levelIndex", Level}, {"moveCount", 10}, {"stages", Json::array({stage})}}.dump();
+}
+
+/// Reads the objects in parts that the game accepts, and places them on the table as the game places the
+/// objects of a stage that it read.
+std::vector<Handle<BaseObject>> PlaceObjects(Json::const_iterator first, Json::const_iterator last,
+                                             int objectCount, std::size_t firstIndex, Table& table) {
+    std::vector<Handle<BaseObject>> placed;
+    {
+        const BuildScope scope;
+        while (first != last) {
+            const auto partEnd = first + std::min<std::ptrdiff_t>(last - first, ObjectsPerStage);
+            const LevelData part = LevelReader::ReadLevel(WallLevel(first, partEnd, objectCount));
+            for (const LevelObjectData& record : part.stages.front().objects)
+                placed.emplace_back(LevelStage::PlaceObject(record, firstIndex + placed.size(), table));
+            first = partEnd;
+        }
+    }
+    for (const auto& object : placed) object->SetObjectMass();
+    return placed;
 }
 
 }  // namespace
@@ -54,19 +83,35 @@ Wall::Wall() {
     _simulation.RunSeconds(SplashSeconds);
 }
 
+template <class Visit>
+void Wall::ForEachObject(Visit visit) const {
+    for (const auto& object : Game().GetLiveObjects()) visit(*object);
+    for (const auto& object : _placed)
+        if (object) visit(*object);
+}
+
 bool Wall::Build(int objectCount) {
+    const Json objects = WallObjects(objectCount);
+    const auto readEnd = objects.begin() + std::min(objectCount, ObjectsPerStage);
     const Path folder =
         LevelCollectionHelper::GetExtractedCollectionPath(LevelCollectionHelper::GetCollectionToUse());
-    Files::Replace(folder / fmt::format("Level{}.txt", Level), WallLevel(objectCount).dump());
+    Files::Replace(folder / fmt::format("Level{}.txt", Level),
+                   WallLevel(objects.begin(), readEnd, objectCount));
     SaveData::SetLevel(Level);
     Scenes::Load("Gameplay");
+    // The scene switches, and the controller builds the stage that it read.
+    _simulation.RunFrames(1);
+    if (Game().GetTables().empty()) return false;
+    _placed = PlaceObjects(readEnd, objects.end(), objectCount, Game().GetLiveObjects().size(),
+                           *Game().GetTables().front());
     Run(2.5);
+
     _standing.clear();
-    for (const auto& object : Game().GetLiveObjects()) {
-        object->rb->SetSolverIterations(Iterations);
-        object->rb->SetSolverVelocityIterations(Iterations);
-        _standing[object.Key()] = object->rb->Position();
-    }
+    ForEachObject([&](BaseObject& object) {
+        object.rb->SetSolverIterations(Iterations);
+        object.rb->SetSolverVelocityIterations(Iterations);
+        _standing[Handle(object).Key()] = object.rb->Position();
+    });
     return std::ssize(_standing) == objectCount;
 }
 
@@ -79,26 +124,31 @@ void Wall::Shoot() {
     if (!arrived) throw std::runtime_error("The cannon did not fire.");
 }
 
-int Wall::ObjectsLeft() const { return static_cast<int>(Game().GetLiveObjects().size()); }
+int Wall::ObjectsLeft() const {
+    int left = 0;
+    ForEachObject([&](const BaseObject&) { ++left; });
+    return left;
+}
 
 int Wall::ObjectsAwake() const {
-    return static_cast<int>(std::ranges::count_if(
-        Game().GetLiveObjects(), [](const auto& object) { return !object->rb->IsSleeping(); }));
+    int awake = 0;
+    ForEachObject([&](const BaseObject& object) { awake += !object.rb->IsSleeping(); });
+    return awake;
 }
 
 int Wall::ObjectsMoved() const {
     constexpr float Distance = 0.5f;
     int still = 0;
-    for (const auto& object : Game().GetLiveObjects()) {
-        const auto standing = _standing.find(object.Key());
-        still += standing != _standing.end() &&
-                 glm::distance(standing->second, object->rb->Position()) <= Distance;
-    }
+    ForEachObject([&](BaseObject& object) {
+        const auto standing = _standing.find(Handle(object).Key());
+        still +=
+            standing != _standing.end() && glm::distance(standing->second, object.rb->Position()) <= Distance;
+    });
     return static_cast<int>(_standing.size()) - still;
 }
 
 void Wall::WakeUp() {
-    for (const auto& object : Game().GetLiveObjects()) object->rb->WakeUp();
+    ForEachObject([](BaseObject& object) { object.rb->WakeUp(); });
 }
 
 }  // namespace zb

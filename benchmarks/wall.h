@@ -1,14 +1,20 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
+#include "platform/core/handle.h"
 #include "platform/engine/simulation.h"
 #include "platform/storage/folders.h"
 
 namespace zb {
 
+class BaseObject;
+
 /// The real game, without a window, on a level that is one wall of boxes and cans: two deep, with eight rows
-/// at the back and seven at the front.
+/// at the back and seven at the front. The game reads a level of at most 150 objects in a stage; the objects
+/// of a larger wall past those are read the same way and placed on the stage's table as the game places its
+/// own, so that every one is a real object. They are not in the controller's list of the stage's objects.
 class Wall {
 public:
     static constexpr int ObjectsPerColumn = 15;
@@ -16,8 +22,9 @@ public:
     /// Launches the game, which is process-wide: make one.
     Wall();
 
-    /// Loads the level anew and lets it settle. From then on it runs 50 iterations of both kinds, whatever
-    /// the device, as the bare step does. False if the game refused such a wall and played another level.
+    /// Loads the level anew, adds the objects past what the game reads, and lets it settle. From then on it
+    /// runs 50 iterations of both kinds, whatever the device, as the bare step does. False if the game
+    /// refused such a wall and played another level.
     [[nodiscard]] bool Build(int objectCount);
     /// Fires the cannon at the second row, and returns when the ball is about to hit.
     void Shoot();
@@ -32,8 +39,13 @@ public:
     void WakeUp();
 
 private:
+    /// Those of the level and those placed past it that are still in play.
+    template <class Visit>
+    void ForEachObject(Visit visit) const;
+
     TemporaryFolders _folders;
     Simulation _simulation;
+    std::vector<Handle<BaseObject>> _placed;
     std::map<std::uint64_t, Vec3> _standing;
 };
 

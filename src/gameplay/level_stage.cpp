@@ -13,21 +13,6 @@
 #include "platform/storage/resources.h"
 
 namespace zb {
-namespace {
-
-BaseObject& PlaceObject(const ObjectData& catalogue, const LevelObjectData& record, std::size_t index,
-                        Table& table) {
-    SceneObject& copy = catalogue.Get(record.type, record.size)->Instantiate(&table.Object());
-    copy.SetName(fmt::format("{0}:{1}", copy.Name(), index));
-    copy.SetLocalPosition({record.pos.x, record.pos.y, record.pos.z});
-    copy.SetLocalRotation({record.rot.w, record.rot.x, record.rot.y, record.rot.z});
-    auto& object = copy.Get<BaseObject>();
-    object.Initialize(record);
-    return object;
-}
-
-}  // namespace
-
 LevelStage LevelStage::Build(const LevelStageData& record, int stageIndex, SceneObject& parent) {
     // No body enters the world before it stands in its place.
     const BuildScope scope;
@@ -45,7 +30,7 @@ LevelStage LevelStage::Build(const LevelStageData& record, int stageIndex, Scene
     }
     for (const auto& objectRecord : record.objects) {
         Table& table = *tablesById.at(objectRecord.tableId);
-        stage.LiveObjects.push_back(PlaceObject(catalogue, objectRecord, stage.LiveObjects.size(), table));
+        stage.LiveObjects.push_back(PlaceObject(objectRecord, stage.LiveObjects.size(), table));
     }
     for (const auto& blockerRecord : record.blockers) {
         auto& blocker = catalogue.blockerTemplate.Instantiate(&root).Get<Blocker>();
@@ -69,6 +54,17 @@ void LevelStage::Activate() const {
         object->rb->SetKinematic(false);
         object->rb->WakeUp();
     }
+}
+
+BaseObject& LevelStage::PlaceObject(const LevelObjectData& record, std::size_t index, Table& table) {
+    const auto& catalogue = Resources::Load<ObjectData>(ObjectData::ResourceName);
+    SceneObject& copy = catalogue.Get(record.type, record.size)->Instantiate(&table.Object());
+    copy.SetName(fmt::format("{0}:{1}", copy.Name(), index));
+    copy.SetLocalPosition({record.pos.x, record.pos.y, record.pos.z});
+    copy.SetLocalRotation({record.rot.w, record.rot.x, record.rot.y, record.rot.z});
+    auto& object = copy.Get<BaseObject>();
+    object.Initialize(record);
+    return object;
 }
 
 }  // namespace zb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -10,6 +11,7 @@ class BaseObject;
 class Blocker;
 class SceneObject;
 class Table;
+struct LevelObjectData;
 struct LevelStageData;
 
 /// One stage of a level as it stands in the scene. The lists are in the level file's order.
@@ -22,6 +24,9 @@ struct LevelStage {
 
     /// Makes the tables, objects and blockers of a record that LevelReader has accepted.
     static LevelStage Build(const LevelStageData& record, int stageIndex, SceneObject& parent);
+    /// Makes one object of such a record on its table, `index` telling it from the others. Call it inside a
+    /// BuildScope, so that its body enters the world in its place, and set its mass after the scope.
+    static BaseObject& PlaceObject(const LevelObjectData& record, std::size_t index, Table& table);
 
     /// Freezes the objects, so that they follow the root while it is scaled.
     void Deactivate() const;
