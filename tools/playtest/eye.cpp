@@ -20,6 +20,8 @@ namespace {
 /// The spacing of the points at which the screen is looked at, in Screen units.
 constexpr float Spacing = 9;
 constexpr float SightDistance = 200;
+/// How much higher on the screen, in Screen units, an object is half as likely to be aimed at: about a can.
+constexpr float LowerIsLikelier = 100;
 
 struct Sight {
     /// Points at which the object is what shows.
@@ -93,12 +95,22 @@ Vec2 Miss(Vec2 point, RandomStream& whim) {
 
 std::optional<Vec2> AimByEye(const GameController& level, RandomStream& whim) {
     const auto sights = LookAt(level);
-    int total = 0;
-    for (const Sight& sight : sights) total += sight.points;
-    if (total == 0) return std::nullopt;
-    for (int pick = whim.Int(0, total); const Sight& sight : sights) {
-        if ((pick -= sight.points) >= 0) continue;
-        return Miss(sight.sum / static_cast<float>(sight.points), whim);
+    float lowest = Screen::Height;
+    for (const Sight& sight : sights)
+        if (sight.points > 0) lowest = std::min(lowest, sight.sum.y / static_cast<float>(sight.points));
+    // What is larger draws the eye, and what is lower looks as if it holds up more.
+    std::vector<float> weights;
+    float total = 0;
+    for (const Sight& sight : sights) {
+        const float height = sight.points > 0 ? sight.sum.y / static_cast<float>(sight.points) - lowest : 0;
+        weights.push_back(static_cast<float>(sight.points) * std::exp2(-height / LowerIsLikelier));
+        total += weights.back();
+    }
+    if (total <= 0) return std::nullopt;
+    float pick = whim.Range(0, total);
+    for (std::size_t i = 0; i < sights.size(); ++i) {
+        if (weights[i] <= 0 || (pick -= weights[i]) > 0) continue;
+        return Miss(sights[i].sum / static_cast<float>(sights[i].points), whim);
     }
     return std::nullopt;
 }

@@ -19,9 +19,9 @@ constexpr float AimError = 4 * 1125.0f / 467;
 Vec2 Miss(Vec2 point, RandomStream& whim);
 
 /// Looks at the stage as a person would, with no idea of what a hit will do or where anything will be by the
-/// time the ball arrives: picks one of the objects that can be seen, the larger ones more often, and returns
-/// where a finger lands aiming at the middle of what shows of it. Nothing when no object can be seen and
-/// reached.
+/// time the ball arrives: picks one of the objects that can be seen, the larger and the lower ones more
+/// often, and returns where a finger lands aiming at the middle of what shows of it. Nothing when no object
+/// can be seen and reached.
 std::optional<Vec2> AimByEye(const GameController& level, RandomStream& whim);
 
 }  // namespace zb::playtest
