@@ -4,6 +4,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from budgets import budget, win_rate
 from build import build_collection, build_levels, level_record, stale_files
 from design import KINDS, DesignError
 
@@ -87,3 +88,14 @@ class PacingTest(unittest.TestCase):
         for before, level in zip(self.levels, self.levels[1:]):
             if level.difficulty:
                 self.assertTrue(level.number >= 10 and not before.difficulty, level.number)
+
+
+class BudgetTest(unittest.TestCase):
+    def test_a_budget_lets_fewer_attempts_win_the_harder_the_level_and_never_gives_thrice_the_need(self):
+        spread = [4, 5, 5, 6, 6, 6, 7, 8, 9, 12]
+        for difficulty, needs, moves in ((0, spread, 13), (1, spread, 7), (2, spread, 6),
+                                         (0, [2] * 9 + [9], 5), (1, [3, None, 4, None, 5, 6, None, 7], 18)):
+            self.assertEqual(budget(difficulty, needs), moves, (difficulty, needs))
+        self.assertEqual(win_rate(7, spread), 0.7)
+        with self.assertRaises(ValueError):
+            budget(0, [None, None, 3])
