@@ -78,8 +78,11 @@ struct stat StatusOf(int file, const Path& path) {
     return status;
 }
 
-void ExpectRegular(int file, std::string_view operation, const Path& path) {
-    if (!S_ISREG(StatusOf(file, path).st_mode)) Fail(FileError::NotRegular, operation, path);
+/// Throws FileError::NotRegular for anything but a regular file.
+struct stat RegularStatusOf(int file, std::string_view operation, const Path& path) {
+    const struct stat status = StatusOf(file, path);
+    if (!S_ISREG(status.st_mode)) Fail(FileError::NotRegular, operation, path);
+    return status;
 }
 
 void WriteAll(int file, const Path& path, std::string_view bytes) {
@@ -137,10 +140,9 @@ std::optional<std::string> Files::Read(const Path& path, std::size_t maxBytes) {
     if (number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (number < 0) Fail(errno, "open", path);
     const Descriptor file(number);
-    ExpectRegular(file, "read", path);
     // The size that the file system tells is only a hint: a file may grow as it is read, and those of
     // /proc say 0.
-    if (std::cmp_greater(StatusOf(file, path).st_size, maxBytes)) FailTooLarge(path, maxBytes);
+    if (std::cmp_greater(RegularStatusOf(file, "read", path).st_size, maxBytes)) FailTooLarge(path, maxBytes);
     std::string bytes;
     std::array<char, 16384> block;
     while (const auto size =
@@ -180,7 +182,7 @@ void Files::Replace(const Path& path, std::string_view bytes) {
 std::uintmax_t Files::Append(const Path& path, std::string_view bytes) {
     constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | NeverWaits;
     const Descriptor file(CheckedWrite("open", path, [&] { return ::open(path.c_str(), Flags, 0644); }));
-    ExpectRegular(file, "append to", path);
+    RegularStatusOf(file, "append to", path);
     WriteAll(file, path, bytes);
     return static_cast<std::uintmax_t>(StatusOf(file, path).st_size);
 }
