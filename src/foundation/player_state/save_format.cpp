@@ -168,9 +168,8 @@ std::string SaveFormat::Write(SaveData& record) { return Writer::Text(record); }
 std::vector<std::string> SaveFormat::Read(std::string_view text, SaveData& record) {
     std::vector<std::string> dropped;
     if (IsBlank(text)) return dropped;
-    const Json json = ParseJson(text);
-    if (!json.is_null()) ExpectJson(json, Json::value_t::object);
-    Reader{dropped}.Read(record, json, "");
+    // Not through Fill: a text that isn't an object throws before the record is touched.
+    Reader{dropped}.Read(record, ParseJson(text), "");
     return dropped;
 }
 
