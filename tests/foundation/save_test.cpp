@@ -11,6 +11,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
 #include "support/engine_test.h"
+#include "support/hang_limit.h"
 
 namespace zb {
 namespace {
@@ -319,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableSave,
 class UnreachableSave : public Save, public testing::WithParamInterface<std::function<void(const Path&)>> {};
 
 TEST_P(UnreachableSave, StopsTheStartAndIsNeverWrittenOver) {
-    ::alarm(20);  // A pipe would otherwise keep the launch waiting for ever.
+    const HangLimit hangLimit;  // A pipe would otherwise keep the launch waiting for ever.
     const Path file = SaveService::SavePath();
     std::filesystem::create_directories(file.parent_path());
     GetParam()(file);
@@ -334,7 +335,6 @@ TEST_P(UnreachableSave, StopsTheStartAndIsNeverWrittenOver) {
 
     EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
-    ::alarm(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

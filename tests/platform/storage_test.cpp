@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/errors.h"
 #include "platform/storage/file_writer.h"
@@ -9,6 +8,7 @@
 #include "platform/storage/settings.h"
 #include "platform/store/sandbox_ledger.h"
 #include "support/engine_test.h"
+#include "support/hang_limit.h"
 
 namespace zb {
 namespace {
@@ -35,12 +35,6 @@ TEST(Storage, ReplaceLeavesTheOldBytesOrTheNewWhicheverCallFails) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
 }
-
-/// Ends the test's process if a file operation hangs, as one on a pipe would.
-struct HangLimit {
-    HangLimit() { ::alarm(20); }
-    ~HangLimit() { ::alarm(0); }
-};
 
 void MakePipe(const Path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }
 
