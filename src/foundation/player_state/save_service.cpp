@@ -7,6 +7,7 @@
 #include "foundation/player_state/save_helper.h"
 #include "foundation/registry/kept_object.h"
 #include "foundation/routines/delayed_worker.h"
+#include "foundation/utils/scope_exit.h"
 #include "platform/core/errors.h"
 #include "platform/storage/folders.h"
 
@@ -124,12 +125,9 @@ void SaveService::SaveThen(Action action) {
 
 void SaveService::ChangeTogether(const Action& changes) {
     EnsureInitialized();
-    struct Holding {
-        Holding() { ++_changesRunning; }
-        ~Holding() { --_changesRunning; }
-    };
     {
-        const Holding holding;
+        ++_changesRunning;
+        const ScopeExit done([] { --_changesRunning; });
         changes();
     }
     if (_changesRunning == 0 && std::exchange(_writeHeldBack, false)) Save();
