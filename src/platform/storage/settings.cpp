@@ -25,16 +25,6 @@ std::string ReadSettingsFile(const Path& file) {
     Refuse(file.string(), "the settings file is missing");
 }
 
-Json Parse(std::string_view text, std::string_view source) {
-    try {
-        Json json = ParseJson(text);
-        ExpectJson(json, Json::value_t::object);
-        return json;
-    } catch (const std::exception& error) {
-        Refuse(source, fmt::format("the settings are not a well-formed JSON object ({})", error.what()));
-    }
-}
-
 /// The settings that name a service by its scheme and host. One left empty keeps the game off that service.
 constexpr std::array AddressKeys{"storeHost", "geoServiceBaseUrl", "apiBaseUrl"};
 
@@ -57,12 +47,23 @@ void CheckAddresses(const Json& settings, std::string_view source) {
     }
 }
 
+/// A settings text, shipped or given, refused unless it is a well-formed object whose addresses are sound.
+Json Parse(std::string_view text, std::string_view source) {
+    Json json;
+    try {
+        json = ParseJson(text);
+        ExpectJson(json, Json::value_t::object);
+    } catch (const std::exception& error) {
+        Refuse(source, fmt::format("the settings are not a well-formed JSON object ({})", error.what()));
+    }
+    CheckAddresses(json, source);
+    return json;
+}
+
 Json& Current() {
     static Json settings = [] {
         const Path shipped = Folders::BuiltInData() / "settings.json";
-        Json json = Parse(ReadSettingsFile(shipped), shipped.string());
-        CheckAddresses(json, shipped.string());
-        return json;
+        return Parse(ReadSettingsFile(shipped), shipped.string());
     }();
     return settings;
 }
@@ -97,7 +98,6 @@ void Settings::OverrideFromFile(const Path& file) { Override(ReadSettingsFile(fi
 
 void Settings::Override(std::string_view json, std::string_view source) {
     const Json given = Parse(json, source);
-    CheckAddresses(given, source);
     Merge(Current(), given, "", source);
 }
 
