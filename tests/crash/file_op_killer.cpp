@@ -114,6 +114,18 @@ void NameOf(int descriptor, char* name, std::size_t size) {
     name[length > 0 ? length : 0] = '\0';
 }
 
+/// Counts an operation on a path under the root once it has been made, and passes its result on.
+int CountOnPath(const char* operation, int folder, const char* path, int result) {
+    if (IsUnderRoot(folder, path)) Count(operation, path);
+    return result;
+}
+
+/// As CountOnPath, for an operation that changes nothing when it fails: removing what isn't there, making a
+/// folder that is.
+int CountOnPathIfDone(const char* operation, int folder, const char* path, int result) {
+    return result == 0 ? CountOnPath(operation, folder, path, result) : result;
+}
+
 void CountOnDescriptor(const char* operation, int descriptor) {
     if (UseOf(descriptor) == Untracked) return;
     char name[4096];
@@ -275,60 +287,39 @@ int fdatasync(int descriptor) {
 }
 
 int rename(const char* from, const char* to) noexcept {
-    const int result = REAL(rename)(from, to);
-    if (IsUnderRoot(AT_FDCWD, to)) Count("rename", to);
-    return result;
+    return CountOnPath("rename", AT_FDCWD, to, REAL(rename)(from, to));
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
-    const int result = REAL(renameat)(fromFolder, from, toFolder, to);
-    if (IsUnderRoot(toFolder, to)) Count("rename", to);
-    return result;
+    return CountOnPath("rename", toFolder, to, REAL(renameat)(fromFolder, from, toFolder, to));
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
-    const int result = REAL(renameat2)(fromFolder, from, toFolder, to, flags);
-    if (IsUnderRoot(toFolder, to)) Count("rename", to);
-    return result;
+    return CountOnPath("rename", toFolder, to, REAL(renameat2)(fromFolder, from, toFolder, to, flags));
 }
 
 int link(const char* from, const char* to) noexcept {
-    const int result = REAL(link)(from, to);
-    if (IsUnderRoot(AT_FDCWD, to)) Count("link", to);
-    return result;
+    return CountOnPath("link", AT_FDCWD, to, REAL(link)(from, to));
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-    const int result = REAL(linkat)(fromFolder, from, toFolder, to, flags);
-    if (IsUnderRoot(toFolder, to)) Count("link", to);
-    return result;
+    return CountOnPath("link", toFolder, to, REAL(linkat)(fromFolder, from, toFolder, to, flags));
 }
 
 int unlink(const char* path) noexcept {
-    const bool counts = IsUnderRoot(AT_FDCWD, path);
-    const int result = REAL(unlink)(path);
-    if (counts && result == 0) Count("unlink", path);
-    return result;
+    return CountOnPathIfDone("unlink", AT_FDCWD, path, REAL(unlink)(path));
 }
 
 int unlinkat(int folder, const char* path, int flags) noexcept {
-    const bool counts = IsUnderRoot(folder, path);
-    const int result = REAL(unlinkat)(folder, path, flags);
-    if (counts && result == 0) Count("unlink", path);
-    return result;
+    return CountOnPathIfDone("unlink", folder, path, REAL(unlinkat)(folder, path, flags));
 }
 
 int remove(const char* path) noexcept {
-    const bool counts = IsUnderRoot(AT_FDCWD, path);
-    const int result = REAL(remove)(path);
-    if (counts && result == 0) Count("unlink", path);
-    return result;
+    return CountOnPathIfDone("unlink", AT_FDCWD, path, REAL(remove)(path));
 }
 
 int mkdir(const char* path, mode_t mode) noexcept {
-    const int result = REAL(mkdir)(path, mode);
-    if (result == 0 && IsUnderRoot(AT_FDCWD, path)) Count("mkdir", path);
-    return result;
+    return CountOnPathIfDone("mkdir", AT_FDCWD, path, REAL(mkdir)(path, mode));
 }
 
 }  // extern "C"
