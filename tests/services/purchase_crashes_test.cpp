@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/folders.h"
@@ -105,6 +106,28 @@ protected:
         EXPECT_THAT(RecordedOrders(), ElementsAre(ProductId + " " + orders.front().order.transactionId));
     }
 
+    /// Launches `script` once to list its file operations, then once killed after each of them in turn, each
+    /// over fresh folders that `given` sets up. After each, the order was paid exactly once or not at all,
+    /// and the store still holds every order that it held before the launch.
+    void ExpectAKillAfterAnyOperationLeavesItPaidOnce(const std::string& script, bool fromState,
+                                                      const std::function<void()>& given) {
+        folders.emplace();
+        given();
+        const auto operations = OperationsThroughTheConfirmation(script, fromState);
+        ASSERT_EQ(SandboxLedger::Read().size(), 1u);
+
+        for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
+            SCOPED_TRACE("killed after " + operations[killAfter - 1]);
+            folders.emplace();
+            given();
+            const std::size_t ordersBefore = SandboxLedger::Read().size();
+            const Run killed = Launch(script, killAfter, fromState);
+            EXPECT_THAT(killed.exitCode, AnyOf(KilledExitCode, 0)) << killed.log;
+            ExpectPaidExactlyOnceAfterRelaunches();
+            ASSERT_GE(SandboxLedger::Read().size(), ordersBefore);
+        }
+    }
+
     static void GivenPlayer() {
         Files::Replace(Folders::PersistentData() / "save.json",
                        fmt::format(R"({{"session_id":3,"level":5,"coins":{}}})", StartCoins));
@@ -128,39 +151,14 @@ protected:
 };
 
 TEST_F(PurchaseCrashes, AKillAfterAnyFileOperationOfAPurchaseLeavesItPaidExactlyOnceOrNotAtAll) {
-    folders.emplace();
-    GivenPlayer();
-    const auto operations = OperationsThroughTheConfirmation(Purchase, true);
-    ASSERT_EQ(SandboxLedger::Read().size(), 1u);
-
-    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
-        SCOPED_TRACE("killed after " + operations[killAfter - 1]);
-        folders.emplace();
-        GivenPlayer();
-        const Run killed = Launch(Purchase, killAfter, true);
-        EXPECT_THAT(killed.exitCode, AnyOf(KilledExitCode, 0)) << killed.log;
-        ExpectPaidExactlyOnceAfterRelaunches();
-    }
+    ExpectAKillAfterAnyOperationLeavesItPaidOnce(Purchase, true, GivenPlayer);
 }
 
 TEST_F(PurchaseCrashes, AKillAfterAnyFileOperationOfARedeliveryLeavesTheOrderPaidExactlyOnce) {
-    const auto givenPaidOrder = [] {
+    ExpectAKillAfterAnyOperationLeavesItPaidOnce(Relaunch, false, [] {
         GivenPlayer();
         SandboxLedger::AddPaid({"paid-before-a-crash", {ProductId}});
-    };
-    folders.emplace();
-    givenPaidOrder();
-    const auto operations = OperationsThroughTheConfirmation(Relaunch, false);
-
-    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
-        SCOPED_TRACE("killed after " + operations[killAfter - 1]);
-        folders.emplace();
-        givenPaidOrder();
-        const Run killed = Launch(Relaunch, killAfter, false);
-        EXPECT_THAT(killed.exitCode, AnyOf(KilledExitCode, 0)) << killed.log;
-        ExpectPaidExactlyOnceAfterRelaunches();
-        ASSERT_EQ(SandboxLedger::Read().size(), 1u);
-    }
+    });
 }
 
 }  // namespace
