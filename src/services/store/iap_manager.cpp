@@ -200,12 +200,8 @@ void IAPManager::ProcessPurchaseInternal(const std::string& productId, const std
     const auto price = GetPrice(productId);
     PersistPurchase(productId, price ? static_cast<float>(price->Amount()) : 0.0f,
                     price ? price->currency : "", transactionId);
-    if (!track || !price) {
-        Log::Info("[IAP] Processed purchase without active track: {}", productId);
-        if (track) Answer(track->OnComplete, IAPResult::Success);
-        return;
-    }
-    Answer(track->OnComplete, IAPResult::Success);
+    if (track) Answer(track->OnComplete, IAPResult::Success);
+    if (!track || !price) return Log::Info("[IAP] Processed purchase without active track: {}", productId);
     OpenPopup(PopupType::PurchaseSuccess);
     Guarded([&] { PurchaseReports::SendSuccess(*track, *price); });
 }
