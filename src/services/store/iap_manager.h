@@ -39,7 +39,7 @@ public:
 
     /// `transactionId` names the store's order, when there is one.
     static void PersistPurchase(const std::string& productId, float price, const std::string& currency,
-                                const std::string& transactionId = {});
+                                const std::string& transactionId);
 
 private:
     void Initialize();
