@@ -195,7 +195,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const std::stop_token&
 
 std::optional<HttpResponse> HttpClient::Refusal(std::string_view url) {
     if (url.starts_with("https://") || url.starts_with("http://")) return std::nullopt;
-    return HttpResponse{.outcome = HttpOutcome::NoAddress, .error = "The service has no address."};
+    return HttpResponse{.outcome = HttpOutcome::NetworkError, .error = "The service has no address."};
 }
 
 std::string EscapeUriComponent(std::string_view text) {

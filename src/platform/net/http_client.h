@@ -41,9 +41,7 @@ enum class HttpOutcome {
     TimedOut,
     Cancelled,
     /// The body would hold more than the request allows.
-    TooLarge,
-    /// The address has no scheme of ours: the service is left empty in the settings.
-    NoAddress
+    TooLarge
 };
 
 struct HttpResponse {
