@@ -20,7 +20,7 @@ const std::string ForcedCollectionKey = "ForcedCollectionName";
 /// once for each version of the file.
 bool IsNewlyRefused(const std::string& fileName, const std::optional<std::string>& text, const char* reason) {
     static std::set<std::string> refused;
-    const std::size_t version = std::hash<std::string>{}(text.value_or(""));
+    const std::size_t version = std::hash<std::string_view>{}(text ? *text : std::string_view());
     return refused.insert(fmt::format("{}\n{}\n{}", fileName, reason, version)).second;
 }
 
