@@ -184,7 +184,6 @@ TEST_F(NetworkZipInstall, ABadArchiveLeavesTheOldFolder) {
 }
 
 TEST_F(NetworkZipInstall, AnArchivePastTheLimitsFailsAsADamagedOneDoes) {
-    constexpr std::size_t MiB = 1 << 20;
     FileTree many, large = {{"Level1.txt", std::string(8 * MiB + 1, '\n')}}, largest, deep;
     for (int level = 0; level <= 2000; ++level) many[fmt::format("Level{}.txt", level)] = "";
     for (int level = 0; level < 9; ++level)
