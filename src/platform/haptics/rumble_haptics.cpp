@@ -17,19 +17,22 @@ struct Pulse {
 };
 
 constexpr Uint32 EmphasisMilliseconds = 60;
-/// In the order of HapticPreset.
-constexpr std::array<Pulse, 9> Presets{{{0.3f, 1, 30},
-                                        {0.6f, 0.8f, 200},
-                                        {0.8f, 0.4f, 250},
-                                        {1, 0.2f, 400},
-                                        {0.3f, 0.6f, 40},
-                                        {0.6f, 0.5f, 80},
-                                        {1, 0.3f, 160},
-                                        {1, 1, 40},
-                                        {0.3f, 0, 160}}};
 
-constexpr std::array<const char*, 9> PresetNames{"Selection", "Success", "Warning", "Failure", "Light",
-                                                 "Medium",    "Heavy",   "Rigid",   "Soft"};
+struct Preset {
+    const char* name;
+    Pulse pulse;
+};
+
+/// In the order of HapticPreset.
+constexpr std::array<Preset, 9> Presets{{{"Selection", {0.3f, 1, 30}},
+                                         {"Success", {0.6f, 0.8f, 200}},
+                                         {"Warning", {0.8f, 0.4f, 250}},
+                                         {"Failure", {1, 0.2f, 400}},
+                                         {"Light", {0.3f, 0.6f, 40}},
+                                         {"Medium", {0.6f, 0.5f, 80}},
+                                         {"Heavy", {1, 0.3f, 160}},
+                                         {"Rigid", {1, 1, 40}},
+                                         {"Soft", {0.3f, 0, 160}}}};
 
 /// Looked up for each pulse, so that a controller may come and go. It stays open until the window closes.
 SDL_GameController* FindController() {
@@ -63,9 +66,9 @@ void RumbleHaptics::Initialize() {
 // Presets are rare (they mark what the player achieved), so each is logged; that is all a machine without a
 // controller feels of them.
 void RumbleHaptics::PlayPreset(HapticPreset preset) {
-    const auto index = static_cast<std::size_t>(preset);
-    Log::Info("[Haptics] {}", PresetNames.at(index));
-    Rumble(Presets.at(index));
+    const auto& [name, pulse] = Presets.at(static_cast<std::size_t>(preset));
+    Log::Info("[Haptics] {}", name);
+    Rumble(pulse);
 }
 
 void RumbleHaptics::PlayEmphasis(float amplitude, float frequency) {
