@@ -3,16 +3,16 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/utils/screen_utils.h"
 #include "gameplay/cannon.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/world/base_object.h"
 #include "gameplay/world/world_names.h"
 #include "platform/core/random.h"
+#include "platform/input/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/ui/pointer_router.h"
+#include "playtest/shot_planner.h"
 
 namespace zb::playtest {
 namespace {
@@ -56,10 +56,6 @@ int IndexOf(const GameController& level, const Collider& collider) {
         if (objects[i]->GetCollider() == &collider || objects[i].Get() == owner)
             return objects[i]->BeingDestroyed() ? -1 : i;
     return -1;
-}
-
-bool CanTap(Vec2 point) {
-    return !ScreenUtils::IsInTopUnsafeArea(point) && PointerRouter::Raycast(point).empty();
 }
 
 /// What shows of each live object: whatever a ray from the eye meets first, tables and bars included.

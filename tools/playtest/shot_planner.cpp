@@ -78,11 +78,6 @@ private:
         if (!IsBlocked(*flight)) _plan.shot = PlannedShot{tap, value};
     }
 
-    static bool CanTap(Vec2 tap) {
-        return Rect{Vec2(0), Screen::Size}.Contains(tap) && !ScreenUtils::IsInTopUnsafeArea(tap) &&
-               PointerRouter::Raycast(tap).empty();
-    }
-
     std::optional<Flight> FlightFor(Vec2 tap) const {
         const auto target = _cannon.TryGetTarget(tap);
         if (!target) return std::nullopt;
@@ -141,6 +136,11 @@ private:
 };
 
 }  // namespace
+
+bool CanTap(Vec2 tap) {
+    return Rect{Vec2(0), Screen::Size}.Contains(tap) && !ScreenUtils::IsInTopUnsafeArea(tap) &&
+           PointerRouter::Raycast(tap).empty();
+}
 
 ShotPlan PlanShot(const GameController& level, RandomStream& whim) { return Planner(level, whim).Plan(); }
 

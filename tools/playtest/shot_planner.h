@@ -29,4 +29,8 @@ struct ShotPlan {
 /// nothing and can't see the future; `whim` decides between shots that look about as good.
 ShotPlan PlanShot(const GameController& level, RandomStream& whim);
 
+/// Whether a tap there reaches the cannon: on the screen, below its unsafe top and on no part of the
+/// interface.
+bool CanTap(Vec2 tap);
+
 }  // namespace zb::playtest
