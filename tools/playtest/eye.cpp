@@ -35,12 +35,8 @@ Rect Extent(const GameController& level, const Camera& camera) {
     for (const auto& object : level.GetLiveObjects()) {
         const Collider* collider = object->GetCollider();
         if (!collider || object->BeingDestroyed()) continue;
-        const Bounds bounds = collider->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
-                             corner & 2 ? bounds.max.y : bounds.min.y,
-                             corner & 4 ? bounds.max.z : bounds.min.z};
-            const Vec2 onScreen = camera.WorldToScreenPoint(point);
+        for (const Vec3& corner : CornersOf(collider->WorldBounds())) {
+            const Vec2 onScreen = camera.WorldToScreenPoint(corner);
             extent.min = glm::min(extent.min, onScreen);
             extent.max = glm::max(extent.max, onScreen);
         }
@@ -81,6 +77,14 @@ std::vector<Sight> LookAt(const GameController& level) {
 }
 
 }  // namespace
+
+std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = {i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                      i & 4 ? bounds.max.z : bounds.min.z};
+    return corners;
+}
 
 Vec2 Miss(Vec2 point, RandomStream& whim) {
     // Box and Muller's two normal draws.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/core/math.h"
@@ -14,6 +15,9 @@ namespace zb::playtest {
 /// How far a finger or a mouse lands from where its owner looks, one axis, in Screen units: four pixels of a
 /// window 467 wide.
 constexpr float AimError = 4 * 1125.0f / 467;
+
+/// The eight corners of a box.
+std::array<Vec3, 8> CornersOf(const Bounds& bounds);
 
 /// Where a finger lands when its owner aims at `point`.
 Vec2 Miss(Vec2 point, RandomStream& whim);

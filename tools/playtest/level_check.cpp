@@ -1,7 +1,5 @@
 #include "playtest/level_check.h"
 
-#include <array>
-
 #include "foundation/player_state/save_data.h"
 #include "foundation/values/custom_type_extensions.h"
 #include "gameplay/cannon.h"
@@ -16,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "playtest/bot.h"
+#include "playtest/eye.h"
 
 namespace zb::playtest {
 namespace {
@@ -90,14 +89,6 @@ const LevelTableData& DataOf(const GameController& level, int stage, const Table
     for (const LevelTableData& data : level.GetLevelData().stages[stage].tables)
         if (data.id == table.Id()) return data;
     throw std::runtime_error(fmt::format("stage {} has no table {}", stage + 1, table.Id()));
-}
-
-std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
-    std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i)
-        corners[i] = {i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                      i & 4 ? bounds.max.z : bounds.min.z};
-    return corners;
 }
 
 /// Whether the object can be seen whole wherever its table takes it.
