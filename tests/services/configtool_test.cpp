@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/storage/folders.h"
+#include "services/services_test.h"
 #include "support/process.h"
 
 namespace zb {
@@ -53,6 +54,17 @@ TEST_F(ConfigTool, CheckNamesAnExperimentsFirstProblem) {
         EXPECT_EQ(result.output, fmt::format("{}\n{}: invalid\n", message, file));
     }
     EXPECT_EQ(Run("check", "{").exitCode, 1);
+}
+
+TEST_F(ConfigTool, CheckRefusesWhatTheGameRefuses) {
+    for (const auto& [document, problem] : ConfigsPastTheBounds()) {
+        const auto result = Run("check", document);
+        EXPECT_EQ(result.exitCode, 1) << problem;
+        EXPECT_THAT(result.errors, HasSubstr(problem));
+    }
+    const auto atTheBounds =
+        ConfigWithExperiments(256, [](int index) { return fmt::format("{:0>256}", index); });
+    EXPECT_EQ(Run("check", atTheBounds).output, file + ": OK\n");
 }
 
 TEST_F(ConfigTool, CheckListsEveryProblemOfTheRules) {

@@ -74,6 +74,19 @@ TEST_F(Experiments, LaterOnesSeeTheVariantsOfTheSamePass) {
     EXPECT_TRUE(log.Has(LogLevel::Info, "holdout (no variant)"));
 }
 
+TEST_F(Experiments, AFullListOfEntriesEntersNoMore) {
+    PersistedABEntries entries;
+    for (std::size_t index = 1; index < PersistedABEntries::MaxEntries; ++index)
+        entries.data.push_back({.key = fmt::format("old-{}", index), .variantId = 1});
+    SaveData::SetABEntries(entries);
+    Activate(ConfigWithExperiments(3, [](int index) { return std::string(1, 'a' + index); }));
+    ABHelper::EvaluateEligibleABs();
+
+    ASSERT_EQ(SaveData::ABEntries().data.size(), PersistedABEntries::MaxEntries);
+    EXPECT_EQ(SaveData::ABEntries().data.back().key, "a");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "b and later experiments not entered"), 1);
+}
+
 TEST_F(Experiments, ConditionsReadTheSavedPlayerAndBrokenOnesRestrictNothing) {
     SaveData::SetSessionId(1);
     SaveData::SetCountry("TR");

@@ -1,3 +1,4 @@
+#include "services/ab_testing/ab_definition.h"
 #include "services/ab_testing/ab_helper.h"
 #include "services/ab_testing/controlled_key_helper.h"
 #include "services/remote_config/override_rule_resolver.h"
@@ -34,6 +35,19 @@ TEST_F(RemoteConfig, TheCacheWinsUnlessItIsOlderOrUnusable) {
         EXPECT_EQ(log.Count(LogLevel::Error, "[RemoteConfig] Failed to deserialize config: "),
                   errors += test.errors);
     }
+
+    for (const auto& [document, problem] : ConfigsPastTheBounds()) {
+        Files::Replace(RemoteConfigService::GetCachePath(), document);
+        RemoteConfigService::InitializeLocal();
+        EXPECT_EQ(RemoteConfigService::ActiveSource(), ConfigSource::Bundled) << problem;
+        EXPECT_TRUE(log.Has(LogLevel::Error, problem)) << problem;
+    }
+    // At the bounds, a document is taken.
+    Files::Replace(RemoteConfigService::GetCachePath(),
+                   ConfigWithExperiments(256, [](int index) { return fmt::format("{:0>256}", index); }));
+    RemoteConfigService::InitializeLocal();
+    EXPECT_EQ(RemoteConfigService::ActiveSource(), ConfigSource::Cached);
+    EXPECT_EQ(RemoteConfigService::GetExperiments().size(), 256);
 
     remove(RemoteConfigService::GetCachePath());
     create_directory(RemoteConfigService::GetCachePath());

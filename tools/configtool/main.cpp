@@ -18,7 +18,7 @@ constexpr int InvalidDocument = 1;
 constexpr int WrongUsage = 2;
 
 RemoteConfigData Load(const Path& file) {
-    const auto text = Files::ReadText(file, 4 * MiB);
+    const auto text = Files::ReadText(file, RemoteConfigData::MaxDocumentBytes);
     if (!text) throw std::runtime_error("there is no such file");
     auto config = RemoteConfigData::Parse(*text);
     if (!config) throw std::runtime_error("the document is null");

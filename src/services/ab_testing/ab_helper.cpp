@@ -85,8 +85,18 @@ bool TryAssignVariant(const ABDefinition& ab, float draw, bool promoted) {
     return true;
 }
 
+/// Entries are never removed, so a player who has seen many documents may fill the list.
+bool HasRoomForEntry(const ABDefinition& ab) {
+    if (SaveData::ABEntries().data.size() < PersistedABEntries::MaxEntries) return true;
+    static bool warned = false;
+    if (!std::exchange(warned, true))
+        Log::Warning("[ABTesting] {} and later experiments not entered: the save holds {} of them already",
+                     ab.Name, PersistedABEntries::MaxEntries);
+    return false;
+}
+
 void EnrollIfEligible(const ABDefinition& ab) {
-    if (!ab.AreConditionsMet()) return;
+    if (!ab.AreConditionsMet() || !HasRoomForEntry(ab)) return;
     const float draw = Random().Value();
     PersistEntry({.key = ab.Name, .participationDraw = draw});
     if (!TryAssignVariant(ab, draw, false))

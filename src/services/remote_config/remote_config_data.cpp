@@ -1,5 +1,9 @@
 #include "services/remote_config/remote_config_data.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "platform/storage/json.h"
 
 namespace zb {
@@ -92,8 +96,37 @@ ValueTable::Value ValueTable::Get(std::string_view key) const {
     return value ? *value : std::nullopt;
 }
 
+namespace {
+
+/// Why the name can't be an experiment's, or nothing.
+std::optional<std::string> ProblemWithName(std::string_view name) {
+    if (name.size() > RemoteConfigData::MaxNameBytes)
+        return fmt::format("is {} bytes long, more than {}", name.size(), RemoteConfigData::MaxNameBytes);
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return "holds a control character";
+    return std::nullopt;
+}
+
+void CheckBounds(const RemoteConfigData& config) {
+    const auto& experiments = config.Experiments;
+    if (experiments.size() > RemoteConfigData::MaxExperiments)
+        throw std::length_error(fmt::format("experiments: {} of them, more than {}", experiments.size(),
+                                            RemoteConfigData::MaxExperiments));
+    for (std::size_t index = 0; index < experiments.size(); ++index)
+        if (experiments[index] && experiments[index]->Name)
+            if (const auto problem = ProblemWithName(*experiments[index]->Name))
+                throw std::length_error(fmt::format("experiments[{}].name {}", index, *problem));
+    if (const std::size_t bytes = config.ToJson().size(); bytes > RemoteConfigData::MaxDocumentBytes)
+        throw std::length_error(fmt::format("the document takes {} bytes written out, more than {}", bytes,
+                                            RemoteConfigData::MaxDocumentBytes));
+}
+
+}  // namespace
+
 std::optional<RemoteConfigData> RemoteConfigData::Parse(std::string_view json) {
-    return ParseRecord<RemoteConfigData>(json);
+    auto config = ParseRecord<RemoteConfigData>(json);
+    if (config) CheckBounds(*config);
+    return config;
 }
 
 std::string RemoteConfigData::ToJson() const { return WriteJson(Writer::Of(*this), 2); }

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/player_state/persisted_ab_entries.h"
+#include "platform/storage/files.h"
+
 namespace zb {
 
 /// A null entry is read as an empty text, which matches nothing.
@@ -55,7 +58,15 @@ struct ExperimentDto {
 
 /// The document that tunes the game without a new build.
 struct RemoteConfigData {
-    /// Throws if the text is malformed or holds a value of the wrong type. A JSON null gives nothing.
+    /// Each experiment that a player enters stays in the save for good.
+    static constexpr std::size_t MaxExperiments = 256;
+    static constexpr std::size_t MaxNameBytes = PersistedABEntry::MaxKeyBytes;
+    /// As the cache file writes it, indented and with every field: what its reader takes.
+    static constexpr std::size_t MaxDocumentBytes = 4 * MiB;
+
+    /// Throws if the text is malformed, holds a value of the wrong type, or goes past the bounds above,
+    /// which keep what a document leaves in the save and the cache within what their readers take. A JSON
+    /// null gives nothing.
     static std::optional<RemoteConfigData> Parse(std::string_view json);
     std::string ToJson() const;
 

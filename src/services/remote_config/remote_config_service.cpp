@@ -10,13 +10,6 @@
 
 namespace zb {
 
-namespace {
-
-/// A document of many experiments and rules is some tens of kilobytes.
-constexpr std::size_t MaxCachedConfigBytes = 4 * MiB;
-
-}  // namespace
-
 std::optional<RemoteConfigData> RemoteConfigService::_activeConfig;
 std::vector<ABDefinition> RemoteConfigService::_experiments;
 
@@ -47,7 +40,7 @@ std::optional<RemoteConfigData> RemoteConfigService::LoadBundled() {
 
 std::optional<RemoteConfigData> RemoteConfigService::LoadCached() {
     try {
-        return Deserialize(Files::ReadText(GetCachePath(), MaxCachedConfigBytes).value_or(""));
+        return Deserialize(Files::ReadText(GetCachePath(), RemoteConfigData::MaxDocumentBytes).value_or(""));
     } catch (const std::system_error& error) {
         Log::Warning("[RemoteConfig] Failed to read the cached config: {}", error.what());
         return std::nullopt;
