@@ -85,10 +85,13 @@ std::vector<Pose> PosesOf(const Table& table, const LevelTableData& data) {
     return poses;
 }
 
-const LevelTableData& DataOf(const GameController& level, int stage, const Table& table) {
-    for (const LevelTableData& data : level.GetLevelData().stages[stage].tables)
-        if (data.id == table.Id()) return data;
-    throw std::runtime_error(fmt::format("stage {} has no table {}", stage + 1, table.Id()));
+/// The record that the stage built this table from: the stage keeps its tables in the order of their records.
+const LevelTableData& RecordOf(const GameController& level, int stage, const Table& table) {
+    const auto& tables = level.GetTables();
+    const auto found =
+        std::ranges::find_if(tables, [&](const Handle<Table>& t) { return t.Get() == &table; });
+    if (found == tables.end()) throw std::logic_error("an object stands on a table of no stage");
+    return level.GetLevelData().stages[stage].tables.at(found - tables.begin());
 }
 
 /// Whether the object can be seen whole wherever its table takes it.
@@ -97,7 +100,7 @@ bool StaysInView(const GameController& level, int stage, const BaseObject& objec
     const Camera& camera = *level.cannon->mainCamera;
     const Rect frame{Vec2(0), Screen::Size};
     const Quat unturn = glm::inverse(table.rb->Rotation());
-    for (const Pose& pose : PosesOf(table, DataOf(level, stage, table))) {
+    for (const Pose& pose : PosesOf(table, RecordOf(level, stage, table))) {
         for (const Vec3& corner : CornersOf(object.GetCollider()->WorldBounds())) {
             const Vec3 moved = pose.position + pose.rotation * (unturn * (corner - table.rb->Position()));
             if (frame.Contains(camera.WorldToScreenPoint(moved))) continue;
@@ -123,12 +126,13 @@ struct StandingReport {
     bool inView = true;
 };
 
+/// Every stage is looked at, even after one has given way: each stage is judged where the level places it.
 StandingReport LevelStands(Simulation& simulation, GameController& level) {
     StandingReport report;
-    for (int stage = 0; stage < level.GetStageCount() && report.stands; ++stage) {
+    for (int stage = 0; stage < level.GetStageCount(); ++stage) {
         if (stage > 0) SkipToNextStage(simulation, level);
-        report.stands = StageStands(simulation, level, stage);
-        if (report.stands) report.inView &= StageStaysInView(level, stage);
+        report.inView &= StageStaysInView(level, stage);
+        report.stands &= StageStands(simulation, level, stage);
     }
     return report;
 }
@@ -144,7 +148,7 @@ LevelReport CheckLevel(Simulation& simulation, int level, const CheckOptions& op
     // Each attempt meets the level's tutorials as a player does who comes to it for the first time.
     const TutorialProgressData firstVisit = SaveData::TutorialProgress();
     const auto [stands, inView] = LevelStands(simulation, StartLevel(simulation, level));
-    report.stands = stands && inView;
+    report.stands = stands;
     report.inView = inView;
     while ((options.playAll || !report.won) && std::ssize(report.attempts) < options.maxAttempts) {
         SaveData::SetTutorialProgress(firstVisit);

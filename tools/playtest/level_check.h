@@ -14,9 +14,10 @@ struct Attempt {
 
 struct LevelReport {
     int level = 0;
-    /// Stood untouched and stayed in view.
+    /// Every stage stood untouched, each from the moment that it was brought in.
     bool stands = false;
-    /// Every object stays inside the screen wherever its table goes.
+    /// Every object of every stage, where the stage places it, stays inside the screen wherever its table
+    /// goes.
     bool inView = false;
     bool won = false;
     /// Of the bot's last attempt.

@@ -79,7 +79,7 @@ JobResult CheckOneLevel(const LevelsOptions& options, int level, std::uint64_t s
     if (report.won && report.attempts.size() > 1 && !options.playAll)
         fmt::print(stderr, "Level {}: won at attempt {}.\n", level, report.attempts.size());
     const bool played = checked && (options.playAll || report.won);
-    return {report.stands && played && Log::ExceptionCount() == 0, ToJson(report)};
+    return {report.stands && report.inView && played && Log::ExceptionCount() == 0, ToJson(report)};
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct LevelsOptions {
 };
 
 /// Checks each level in a process and a data folder of its own, several at a time, and prints a line of JSON
-/// for each, in order. Returns whether all of them stood and were won. Call it before any thread is started.
+/// for each, in order. Returns whether all of them stood, stayed in view and were won. Call it before any
+/// thread is started.
 bool RunLevels(const LevelsOptions& options, std::uint64_t seed);
 
 }  // namespace zb::playtest
