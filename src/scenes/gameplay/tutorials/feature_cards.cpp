@@ -103,7 +103,7 @@ GenericItemTutorialData BuildGenericItemTutorialData() {
         {BoxCylinder, "Barrel", kit::Art("cards/barrel"), R"(Tip a barrel over\nand watch it roll away!)"},
         {Jar, "Jam Jar", kit::Art("cards/jam_jar"), R"(Glass is fragile.\nOne good hit smashes it!)"},
         {Ice, "Ice", kit::Art("cards/ice"), R"(Ice is slippery.\nA nudge sends it sliding!)"},
-        {Tnt, "TNT", kit::Art("cards/tnt"), R"(Hit it to blow away\neverything around it!)"},
+        {Tnt, "TNT", kit::Art("cards/tnt"), R"(Hit it, and whatever is\nright next to it is gone!)"},
     }};
 }
 
