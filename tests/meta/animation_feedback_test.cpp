@@ -62,13 +62,14 @@ TEST_F(AnimationFeedback, TheCartIsHeardRollingInWithTheMenuAndAwayWhenThePlayer
     EXPECT_TRUE(departure.loading);
 }
 
-TEST_F(AnimationFeedback, ASelectionASuccessAndAFailureAreFeltWhereTheirAnimationsLand) {
+TEST_F(AnimationFeedback, ATabIsFeltWhenTappedASuccessAndAFailureWhereTheirAnimationsLand) {
     LaunchToMenu(25);
-    EXPECT_EQ(Felt("Selection"), 1);
+    EXPECT_EQ(Felt("Selection"), 0) << "The menu opens on its home page by itself.";
     Play("tap ShopTab\n wait 0.5\n tap ShopTab\n wait 0.5");
+    EXPECT_EQ(Felt("Selection"), 1) << "The tab that is already selected does nothing.";
+    Play("tap HomeTab\n wait 0.5");
     EXPECT_EQ(Felt("Selection"), 2);
 
-    Play("tap HomeTab\n wait 0.5");
     EnterLevel();
     WinLevel();
     sim.RunSeconds(0.2);

@@ -1,6 +1,7 @@
 #include "meta/menu/bottom_navigation_items.h"
 
 #include "foundation/buttons/vusk_button.h"
+#include "foundation/haptics/haptic_manager.h"
 #include "meta/menu/menu_controller.h"
 #include "platform/ui/anchored_rect.h"
 
@@ -17,6 +18,12 @@ void BottomNavigationBigItem::PlaySelectAnimation() {
 
 void BottomNavigationButton::OnCreate() { button->Bind(*this, &BottomNavigationButton::OnClick); }
 
-void BottomNavigationButton::OnClick() { ServiceLocator::Get<MenuController>().SelectPage(pageType); }
+void BottomNavigationButton::OnClick() {
+    auto& menu = ServiceLocator::Get<MenuController>();
+    // The selected tab is tapped in vain.
+    if (menu.GetCurrentPage() == pageType) return;
+    HapticManager::Play(HapticType::Selection);
+    menu.SelectPage(pageType);
+}
 
 }  // namespace zb

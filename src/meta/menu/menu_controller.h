@@ -23,6 +23,7 @@ public:
     Handle<CoinCollectTarget> coinPanelCollectTarget;
 
     void SelectPage(PageType type);
+    PageType GetCurrentPage() const { return _currentPageType; }
     void PlayCoinCollectIfNeeded();
 
 private:

@@ -54,8 +54,6 @@ BottomNavigationBigItem& BuildBigItem(kit::Node bar, const Tab& tab) {
     auto& item = slot.Object().Add<BottomNavigationBigItem>();
     item.rectTransform = slot;
     item.contentTransform = content;
-    // The tab is shown afresh at every selection.
-    kit::FeelAt(slot, &AnimationHaptics::PlaySelection, BottomNavigationBigItem::SelectDuration);
     return item;
 }
 
