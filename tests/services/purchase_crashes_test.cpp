@@ -146,6 +146,18 @@ protected:
         return entries;
     }
 
+    /// With the store's orders out of its reach, as an unreadable ledger leaves them, so that it can't say
+    /// what the player owns.
+    Run LaunchWithTheStoreUnableToAnswer() const {
+        const Path ledger = Folders::StandInState() / "store.json", away = Path(ledger) += ".away";
+        std::filesystem::rename(ledger, away);
+        std::filesystem::create_directory(ledger);
+        const Run run = Launch(Relaunch, 0, false);
+        std::filesystem::remove(ledger);
+        std::filesystem::rename(away, ledger);
+        return run;
+    }
+
     /// A fresh set for every launch and the ones after it.
     std::optional<TemporaryFolders> folders;
 };
@@ -159,6 +171,37 @@ TEST_F(PurchaseCrashes, AKillAfterAnyFileOperationOfARedeliveryLeavesTheOrderPai
         GivenPlayer();
         SandboxLedger::AddPaid({"paid-before-a-crash", {ProductId}});
     });
+}
+
+TEST_F(PurchaseCrashes, NoAdsMissingFromTheSaveComesBackAtTheFirstLaunchWhoseStoreAnswers) {
+    // An empty save reads as a new record, which lacks it; a kill anywhere in that launch, and then a
+    // launch whose store can't answer, must not lose it.
+    const auto given = [] {
+        const Order order{"bought-long-ago", {"vusk.bramblebop.noads"}};
+        SandboxLedger::AddPaid(order);
+        SandboxLedger::Confirm(order);
+        Files::Replace(Folders::PersistentData() / "save.json", "");
+    };
+    folders.emplace();
+    given();
+    const Path trace = folders->Root() / "operations.txt";
+    ASSERT_EQ(Launch(Relaunch, 0, false, trace).exitCode, 0);
+    const int operations = std::ranges::count(std::istreambuf_iterator<char>(std::ifstream(trace).rdbuf()),
+                                              std::istreambuf_iterator<char>(), '\n');
+    ASSERT_GT(operations, 0);
+    EXPECT_TRUE(Saved().at("has_no_ads"));
+
+    for (int killAfter = 1; killAfter <= operations; killAfter += Stride) {
+        SCOPED_TRACE(fmt::format("killed after operation {}", killAfter));
+        folders.emplace();
+        given();
+        EXPECT_THAT(Launch(Relaunch, killAfter, false).exitCode, AnyOf(KilledExitCode, 0));
+        const Run unanswered = LaunchWithTheStoreUnableToAnswer();
+        ASSERT_EQ(unanswered.exitCode, 0) << unanswered.log;
+        const Run answered = Launch(Relaunch, 0, false);
+        ASSERT_EQ(answered.exitCode, 0) << answered.log;
+        EXPECT_TRUE(Saved().at("has_no_ads"));
+    }
 }
 
 }  // namespace

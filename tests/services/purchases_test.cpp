@@ -220,8 +220,11 @@ TEST_P(LostSave, GetsBackWhatIsOwnedForGood) {
     EXPECT_TRUE(log.Has(LogLevel::Info, "[IAP] Restore complete."));
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeOrInPart, LostSave,
-                         testing::Values("{unreadable", R"({"session_id":1,"level":30,"has_no_ads":"yes"})"));
+// Damaged whole or in part, read as a new record, or just without it: a crash before the restore, or a
+// store that couldn't answer, once left it so for good.
+INSTANTIATE_TEST_SUITE_P(WholeOrInPartOrWithout, LostSave,
+                         testing::Values("{unreadable", R"({"session_id":1,"level":30,"has_no_ads":"yes"})",
+                                         "", "\xEF\xBB\xBF", R"({"session_id":4,"level":30,"coins":5400})"));
 
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {
     LaunchAndConnect();
@@ -237,15 +240,16 @@ TEST_F(Purchases, RestoringGivesBackOnlyWhatIsOwnedForGood) {
     const Order order{"earlier", {"vusk.bramblebop.coin1", "vusk.bramblebop.noads"}};
     SandboxLedger::AddPaid(order);
     SandboxLedger::Confirm(order);
+    // The save lacks No Ads, so the launch asks the store itself.
     LaunchAndConnect();
-    EXPECT_FALSE(SaveData::HasNoAds());
+    EXPECT_TRUE(SaveData::HasNoAds());
+    EXPECT_EQ(SaveData::Coins(), 1000);
 
     std::vector<bool> answers;
     const auto collect = [&](bool succeeded) { answers.push_back(succeeded); };
     Manager().RestorePurchases(collect);
     Manager().RestorePurchases(collect);
     sim.RunSeconds(0.5);
-    EXPECT_TRUE(SaveData::HasNoAds());
     EXPECT_EQ(SaveData::Coins(), 1000);
 
     Manager().RestorePurchases(collect);

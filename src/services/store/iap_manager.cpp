@@ -14,6 +14,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/storage/resources.h"
 #include "platform/store/store.h"
+#include "services/ads/no_ads_helper.h"
 #include "services/store/iap_library.h"
 #include "services/store/persisted_purchases_helper.h"
 #include "services/store/purchase_reports.h"
@@ -90,8 +91,10 @@ void IAPManager::Initialize() {
 void IAPManager::OnProductsFetched(const std::vector<Product>& products) {
     Log::Info("[IAP] Products fetched: {}", products.size());
     _initialized = true;
-    // A save that was lost took what the player owns for good with it; the store still knows.
-    if (SaveService::StartedFromDefaults())
+    // The save can lose what the player owns for good (a damaged file, a crash, a store that couldn't
+    // answer when it was last asked); the store still knows. So it is asked at every launch whose save lacks
+    // it, not only at the one that found the damage.
+    if (!NoAdsHelper::HasNoAds())
         RestorePurchases({});
     else
         _store->FetchPurchases();
