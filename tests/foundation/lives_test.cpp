@@ -30,14 +30,23 @@ protected:
     void RunToNextTick() {
         ASSERT_TRUE(sim.RunUntil([this, before = ticks] { return ticks > before; }, 1.1));
     }
-    /// Sets the device's clock so that the next tick finds `seconds` gone.
+    /// Lets the time pass, as while the device sleeps, so that the second tick from now finds `seconds`
+    /// gone; the first comes at once.
     void Pass(int seconds) {
-        sim.GetClock().ShiftWallClock(seconds - 1);
+        sim.GetClock().Advance(seconds - 1);
+        RunToNextTick();
+        RunToNextTick();
+    }
+    /// Sets the device's clock, as its owner might, and runs to the next tick, a second later.
+    void SetClockBy(int seconds) {
+        sim.GetClock().ShiftWallClock(seconds);
         RunToNextTick();
     }
 
     static LifeHelper& Helper() { return ServiceLocator::Get<LifeHelper>(); }
     static int Now() { return TimeUtil::GetNowSecondsUtc(); }
+    /// For a saved record: asking the game's time would load the save before it is written.
+    int DeviceNow() { return static_cast<int>(sim.GetClock().UnixMilliseconds() / 1000); }
     static int UnlimitedSeconds() { return TimedInventoryHelper::GetTime(UnlimitedLife); }
 
     int ticks = 0;
@@ -65,29 +74,66 @@ TEST_F(Lives, ThePeriodStartsWithTheFirstLossAndGivesOneLifeBack) {
 }
 
 TEST_F(Lives, ARelaunchCreditsWholePeriodsAndDropsTheRemainder) {
-    Launch(fmt::format(R"({{"life_count":1,"life_timer_start":{}}})", Now() - 4300));
+    Launch(fmt::format(R"({{"life_count":1,"life_timer_start":{}}})", DeviceNow() - 4300));
     EXPECT_EQ(SaveData::LifeCount(), 3);
     EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 1800);
 }
 
-TEST_F(Lives, APeriodThatWouldBeginAfterNowBeginsNowAndGivesNoLife) {
-    Launch(fmt::format(R"({{"life_count":3,"life_timer_start":{}}})", Now() + 86400));
-    EXPECT_EQ(SaveData::LifeCount(), 3);
+constexpr int TenHours = 10 * 3600;
+
+TEST_F(Lives, AClockBehindForAWhileLetsNoTimePassAndOneSetRightAgainAddsNone) {
+    Launch(fmt::format(R"({{"life_count":2,"life_timer_start":{}}})", DeviceNow() - 100));
+    const int untilNextLife = Helper().GetSecondsUntilNextLife();
+    EXPECT_NEAR(untilNextLife, 1700, 1);
+    SetClockBy(-TenHours);
+    Pass(60);
+    SetClockBy(TenHours);
+    Pass(60);
+    EXPECT_EQ(SaveData::LifeCount(), 2);
+    EXPECT_EQ(Helper().GetSecondsUntilNextLife(), untilNextLife - 122);
+
+    TimedInventoryHelper::AddTimeForTest({UnlimitedLife, 3600});
+    SetClockBy(-TenHours);
+    Pass(60);
+    SetClockBy(TenHours);
+    Pass(60);
+    EXPECT_EQ(UnlimitedSeconds(), 3600 - 122);
+    EXPECT_EQ(SaveData::UnlimitedLifeEnd(), Now() + UnlimitedSeconds());
+}
+
+TEST_F(Lives, ALaunchWhoseClockIsBehindTheSavedTimersCountsOnFromThem) {
+    const int start = DeviceNow() + TenHours;
+    Launch(fmt::format(R"({{"life_count":3,"life_timer_start":{},"unlimited_life_time":600,)"
+                       R"("unlimited_life_end":{}}})",
+                       start, start + 600));
+    EXPECT_EQ(UnlimitedSeconds(), 600);
     EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 1800);
     Pass(1000);
     EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 800);
+    EXPECT_EQ(UnlimitedSeconds(), 0);
+    SetClockBy(TenHours);
+    EXPECT_EQ(SaveData::LifeCount(), 3);
+    Pass(799);
+    EXPECT_EQ(SaveData::LifeCount(), 4);
+    EXPECT_EQ(SaveData::LifeTimerStart(), start + 1800);
+}
 
-    Pass(-7200);
+TEST_F(Lives, SavedTimesYearsAheadAreDamageThatNeitherGivesLivesNorAddsUnlimitedTime) {
+    const int later = DeviceNow() + 3 * 366 * 86400;
+    Launch(fmt::format(R"({{"life_count":3,"life_timer_start":{},"unlimited_life_time":600,)"
+                       R"("unlimited_life_end":{}}})",
+                       later, later));
     EXPECT_EQ(SaveData::LifeCount(), 3);
+    EXPECT_EQ(SaveData::LifeTimerStart(), Now());
+    EXPECT_EQ(UnlimitedSeconds(), 600);
+    EXPECT_EQ(SaveData::UnlimitedLifeEnd(), Now() + 600);
     EXPECT_EQ(Helper().GetSecondsUntilNextLife(), 1800);
-    Pass(1799);
-    EXPECT_EQ(SaveData::LifeCount(), 3);
-    Pass(1);
+    Pass(1800);
     EXPECT_EQ(SaveData::LifeCount(), 4);
 }
 
 TEST_F(Lives, TheCountStopsAtZeroSoThatTheNextLifeCounts) {
-    Launch(fmt::format(R"({{"life_count":-1,"life_timer_start":{}}})", Now()));
+    Launch(fmt::format(R"({{"life_count":-1,"life_timer_start":{}}})", DeviceNow()));
     EXPECT_FALSE(Helper().HasLife());
     EXPECT_EQ(Helper().GetCurrentLifeCount(), 0);
     Helper().AddLife(1);
@@ -107,17 +153,17 @@ TEST_F(Lives, UnlimitedTimeFillsTheLivesAddsUpAndNeverGrowsWithTheClock) {
     TimedInventoryHelper::AddTimeForTest({UnlimitedLife, 1800});
     EXPECT_EQ(UnlimitedSeconds(), 2400);
 
-    Pass(-3600);
-    EXPECT_EQ(UnlimitedSeconds(), 2400);
-    EXPECT_EQ(SaveData::UnlimitedLifeEnd(), Now() + 2400);
+    SetClockBy(-3600);
+    EXPECT_EQ(UnlimitedSeconds(), 2399);
+    EXPECT_EQ(SaveData::UnlimitedLifeEnd(), Now() + 2399);
     Pass(9000);
     EXPECT_EQ(UnlimitedSeconds(), 0);
-    Pass(-9000);
+    SetClockBy(-9000);
     EXPECT_FALSE(TimedInventoryHelper::HasTime(UnlimitedLife));
 }
 
 TEST_F(Lives, UnlimitedTimeRunsDownWhileTheGameIsClosed) {
-    Launch(fmt::format(R"({{"unlimited_life_time":3600,"unlimited_life_end":{}}})", Now() + 600));
+    Launch(fmt::format(R"({{"unlimited_life_time":3600,"unlimited_life_end":{}}})", DeviceNow() + 600));
     EXPECT_NEAR(UnlimitedSeconds(), 600, 2);
 }
 

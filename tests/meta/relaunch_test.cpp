@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "support/engine_test.h"
@@ -47,6 +48,30 @@ TEST_F(Relaunch, AsksForAReviewAtLevel22Once) {
     EXPECT_THAT(Launch("expect Level 22"), asks);
     EXPECT_THAT(Launch("expect Level 22"), Not(asks));
 }
+
+/// A launch whose device clock is 10 hours behind, from its start or from a moment on, and then one whose
+/// clock is right again.
+class ClockBehind : public Relaunch, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClockBehind, ForALaunchNeitherGivesLivesNorTakesUnlimitedTime) {
+    const auto now = static_cast<int>(std::time(nullptr));
+    Files::Replace(SaveFile(), fmt::format(R"({{"level":2,"life_count":2,"life_timer_start":{},)"
+                                           R"("unlimited_life_time":3600,"unlimited_life_end":{}}})",
+                                           now - 100, now + 3600));
+    const ProcessResult behind = RunScript(GetParam());
+    ASSERT_EQ(behind.exitCode, 0) << behind.errors;
+    Launch("");
+
+    const auto save = nlohmann::json::parse(Files::ReadText(SaveFile()).value());
+    EXPECT_EQ(save.at("life_count"), 2);
+    EXPECT_EQ(save.at("life_timer_start"), now - 100);
+    // Both launches play for some 10 s of their own time, which the last save before quitting counts in part.
+    EXPECT_THAT(save.at("unlimited_life_time").get<int>(),
+                testing::AllOf(testing::Le(3595), testing::Ge(3540)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheStartOrLater, ClockBehind,
+                         testing::Values("clock -36000\n wait 5", "wait 3\n clock -36000\n wait 3"));
 
 }  // namespace
 }  // namespace zb

@@ -48,6 +48,13 @@ void Background(Simulation& simulation, std::string_view seconds) {
     simulation.Background(ParseSeconds(seconds));
 }
 
+/// Sets the device's clock forward, or back for a negative count, as its owner might.
+void SetClock(Simulation& simulation, std::string_view seconds) {
+    const auto shift = ParseNumber(seconds);
+    if (!shift) throw std::runtime_error("that is not a number of seconds");
+    simulation.GetClock().ShiftWallClock(static_cast<std::int64_t>(*shift));
+}
+
 void Tap(Simulation& simulation, std::string_view target) {
     const auto [first, second] = SplitWord(target);
     if (const auto x = ParseNumber(first), y = ParseNumber(second); x && y)
@@ -80,8 +87,9 @@ void PrintState(Simulation&, std::string_view) {
 
 void RunLine(Simulation& simulation, std::string_view line) {
     static const std::map<std::string_view, void (*)(Simulation&, std::string_view)> commands{
-        {"background", Background}, {"expect", Expect},    {"option", Option}, {"play", Play},
-        {"screenshot", Screenshot}, {"state", PrintState}, {"tap", Tap},       {"wait", Wait},
+        {"background", Background}, {"clock", SetClock}, {"expect", Expect},
+        {"option", Option},         {"play", Play},      {"screenshot", Screenshot},
+        {"state", PrintState},      {"tap", Tap},        {"wait", Wait},
     };
     const auto [name, arguments] = SplitWord(line);
     const auto command = commands.find(name);
