@@ -11,7 +11,6 @@
 #include "gameplay/levels/level_collection_helper.h"
 #include "gameplay/levels/level_reader.h"
 #include "gameplay/world/base_object.h"
-#include "gameplay/world/table.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
@@ -27,8 +26,10 @@ constexpr int Level = 2;
 constexpr float TableTop = 2;
 constexpr int Iterations = 50;
 constexpr double SplashSeconds = 5;
-/// The most objects that the game reads in one stage.
-constexpr int ObjectsPerStage = 150;
+constexpr int ObjectsPerStage = LevelReader::MaxObjectsPerStage;
+/// The table of each stage past the first stands this far under the wall's own, hidden by it and touched by
+/// nothing, so that the objects that it carries rest on the wall's table as the others do.
+constexpr float HiddenTableDrop = 0.7f;
 
 GameController& Game() { return ServiceLocator::Get<GameController>(); }
 
@@ -46,34 +47,34 @@ Json WallObjects(int objectCount) {
     return objects;
 }
 
-/// A level of one stage: the given objects on a table wide enough for the whole wall.
-std::string WallLevel(Json::const_iterator first, Json::const_iterator last, int objectCount) {
+/// A level of one stage: the given objects, where they stand in the wall, on a table wide enough for the
+/// whole wall, whose top is `drop` under the wall's foot.
+std::string WallLevel(Json::const_iterator first, Json::const_iterator last, int objectCount,
+                      float drop = 0) {
     const auto width = static_cast<float>(objectCount / Wall::ObjectsPerColumn);
-    const Json table{{"pos", FloatTriplet{0, TableTop, 0}},
+    const Json table{{"pos", FloatTriplet{0, TableTop - drop, 0}},
                      {"scl", FloatTriplet{1, 1, 1}},
                      {"dim", FloatTriplet{width + 6, 16, 0}}};
-    const Json stage{
-        {"objects", Json(first, last)}, {"tables", Json::array({table})}, {"blockers", Json::array()}};
+    Json objects(first, last);
+    for (Json& object : objects) object["pos"]["y"] = object["pos"]["y"].get<float>() + drop;
+    const Json stage{{"objects", objects}, {"tables", Json::array({table})}, {"blockers", Json::array()}};
     return Json{{"levelIndex", Level}, {"moveCount", 10}, {"stages", Json::array({stage})}}.dump();
 }
 
-/// Reads the objects in parts that the game accepts, and places them on the table as the game places the
-/// objects of a stage that it read.
-std::vector<Handle<BaseObject>> PlaceObjects(Json::const_iterator first, Json::const_iterator last,
-                                             int objectCount, std::size_t firstIndex, Table& table) {
-    std::vector<Handle<BaseObject>> placed;
-    {
-        const BuildScope scope;
-        while (first != last) {
-            const auto partEnd = first + std::min<std::ptrdiff_t>(last - first, ObjectsPerStage);
-            const LevelData part = LevelReader::ReadLevel(WallLevel(first, partEnd, objectCount));
-            for (const LevelObjectData& record : part.stages.front().objects)
-                placed.emplace_back(LevelStage::PlaceObject(record, firstIndex + placed.size(), table));
-            first = partEnd;
-        }
+/// The objects past what the game reads in a stage come in parts that it reads, each built as the game builds
+/// a stage, beside the one that it plays.
+std::vector<LevelStage> BuildStages(Json::const_iterator first, Json::const_iterator last, int objectCount) {
+    std::vector<LevelStage> stages;
+    while (first != last) {
+        const auto partEnd = first + std::min<std::ptrdiff_t>(last - first, ObjectsPerStage);
+        const LevelData part =
+            LevelReader::ReadLevel(WallLevel(first, partEnd, objectCount, HiddenTableDrop));
+        stages.push_back(
+            LevelStage::Build(part.stages.front(), static_cast<int>(stages.size()) + 1, *Game().stagesRoot));
+        for (const auto& object : stages.back().LiveObjects) object->SetObjectMass();
+        first = partEnd;
     }
-    for (const auto& object : placed) object->SetObjectMass();
-    return placed;
+    return stages;
 }
 
 }  // namespace
@@ -86,8 +87,9 @@ Wall::Wall() {
 template <class Visit>
 void Wall::ForEachObject(Visit visit) const {
     for (const auto& object : Game().GetLiveObjects()) visit(*object);
-    for (const auto& object : _placed)
-        if (object) visit(*object);
+    for (const LevelStage& stage : _extraStages)
+        for (const auto& object : stage.LiveObjects)
+            if (object) visit(*object);
 }
 
 bool Wall::Build(int objectCount) {
@@ -102,8 +104,7 @@ bool Wall::Build(int objectCount) {
     // The scene switches, and the controller builds the stage that it read.
     _simulation.RunFrames(1);
     if (Game().GetTables().empty()) return false;
-    _placed = PlaceObjects(readEnd, objects.end(), objectCount, Game().GetLiveObjects().size(),
-                           *Game().GetTables().front());
+    _extraStages = BuildStages(readEnd, objects.end(), objectCount);
     Run(2.5);
 
     _standing.clear();

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "gameplay/level_stage.h"
 #include "platform/core/handle.h"
 #include "platform/engine/simulation.h"
 #include "platform/storage/folders.h"
@@ -12,9 +13,9 @@ namespace zb {
 class BaseObject;
 
 /// The real game, without a window, on a level that is one wall of boxes and cans: two deep, with eight rows
-/// at the back and seven at the front. The game reads a level of at most 150 objects in a stage; the objects
-/// of a larger wall past those are read the same way and placed on the stage's table as the game places its
-/// own, so that every one is a real object. They are not in the controller's list of the stage's objects.
+/// at the back and seven at the front. A larger wall than the game reads in a stage is the level's stage and
+/// more stages of the rest, read and built as the game reads and builds its own, so that every object is a
+/// real one. Those of the other stages are not in the controller's list of the stage's objects.
 class Wall {
 public:
     static constexpr int ObjectsPerColumn = 15;
@@ -22,9 +23,9 @@ public:
     /// Launches the game, which is process-wide: make one.
     Wall();
 
-    /// Loads the level anew, adds the objects past what the game reads, and lets it settle. From then on it
-    /// runs 50 iterations of both kinds, whatever the device, as the bare step does. False if the game
-    /// refused such a wall and played another level.
+    /// Loads the level anew, builds the stages of the objects past what the game reads, and lets it settle.
+    /// From then on it runs 50 iterations of both kinds, whatever the device, as the bare step does. False if
+    /// the game refused such a wall and played another level.
     [[nodiscard]] bool Build(int objectCount);
     /// Fires the cannon at the second row, and returns when the ball is about to hit.
     void Shoot();
@@ -39,13 +40,13 @@ public:
     void WakeUp();
 
 private:
-    /// Those of the level and those placed past it that are still in play.
+    /// Those of the level and of the other stages that are still in play.
     template <class Visit>
     void ForEachObject(Visit visit) const;
 
     TemporaryFolders _folders;
     Simulation _simulation;
-    std::vector<Handle<BaseObject>> _placed;
+    std::vector<LevelStage> _extraStages;
     std::map<std::uint64_t, Vec3> _standing;
 };
 

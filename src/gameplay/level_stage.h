@@ -24,13 +24,13 @@ struct LevelStage {
 
     /// Makes the tables, objects and blockers of a record that LevelReader has accepted.
     static LevelStage Build(const LevelStageData& record, int stageIndex, SceneObject& parent);
-    /// Makes one object of such a record on its table, `index` telling it from the others. Call it inside a
-    /// BuildScope, so that its body enters the world in its place, and set its mass after the scope.
-    static BaseObject& PlaceObject(const LevelObjectData& record, std::size_t index, Table& table);
-
     /// Freezes the objects, so that they follow the root while it is scaled.
     void Deactivate() const;
     void Activate() const;
+
+private:
+    /// One object of the record on its table, `index` telling it from the others.
+    static BaseObject& PlaceObject(const LevelObjectData& record, std::size_t index, Table& table);
 };
 
 }  // namespace zb

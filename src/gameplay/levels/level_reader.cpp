@@ -23,12 +23,12 @@ constexpr float MaxSeconds = 1e6f;
 /// For durations, which are divided by.
 constexpr float MinDivisor = 0.001f;
 
-// What one frame can carry, with room to spare over the shipped levels: they reach 3 stages, and a stage 70
-// objects, 3 tables and 2 blockers. On the software renderer a stage at all three limits takes the main
-// thread about 13 ms a frame while it is shot to pieces, twice what the fullest shipped level takes; one of
-// 495 objects took 36 ms. A level builds one stage at a time.
+// What one frame can carry, together with LevelReader::MaxObjectsPerStage, with room to spare over the
+// shipped levels: they reach 3 stages, and a stage 70 objects, 3 tables and 2 blockers. On the software
+// renderer a stage at all three limits takes the main thread about 13 ms a frame while it is shot to pieces,
+// twice what the fullest shipped level takes; one of 495 objects took 36 ms. A level builds one stage at a
+// time.
 constexpr std::size_t MaxStages = 10;
-constexpr std::size_t MaxObjects = 150;
 constexpr std::size_t MaxTables = 6;
 constexpr std::size_t MaxBlockers = 6;
 
@@ -215,7 +215,7 @@ void CheckPlace(const LevelObjectData& object, const LevelTableData& table) {
 }
 
 LevelStageData ReadStage(const Record& record) {
-    LevelStageData stage{record.Records("objects", MaxObjects, ReadObject),
+    LevelStageData stage{record.Records("objects", LevelReader::MaxObjectsPerStage, ReadObject),
                          record.Records("tables", MaxTables, ReadTable),
                          record.Records("blockers", MaxBlockers, ReadBlocker)};
     if (stage.objects.empty()) Refuse("a stage has no objects");

@@ -13,6 +13,8 @@ class LevelReader {
 public:
     /// A level at every limit of the reader, written out with indents, takes less than half of this.
     static constexpr std::size_t MaxTextBytes = 2 << 20;
+    /// The most objects that a stage may have; the reader's other limits stand beside its code.
+    static constexpr std::size_t MaxObjectsPerStage = 150;
 
     /// Needs the "ObjectData" resource, to check every object's kind and size.
     static LevelData ReadLevel(std::string_view json);
