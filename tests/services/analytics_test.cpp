@@ -42,6 +42,27 @@ TEST_F(Analytics, ARefusedEventDoesNotBlockTheOthers) {
     EXPECT_EQ(SentEventNames(), TextList{"good"});
 }
 
+TEST_F(Analytics, TheOfflineStoreDropsItsOldestEventsRatherThanOutgrowItsReader) {
+    const std::string large(MiB, 'x');
+    AnalyticsManager::LogEvent("first");
+    AnalyticsManager::LogTogether([&] {
+        for (int index = 0; index < 17; ++index)
+            AnalyticsManager::LogEvent(fmt::format("e{}", index), {{"large", large}});
+    });
+    const auto file =
+        Files::ReadText(AnalyticsOfflineStore::SavePath(), AnalyticsOfflineStore::MaxStoreBytes);
+    ASSERT_TRUE(file);
+    TextList names;
+    for (const Json& event : ParseJson(*file)) names.push_back(event["key"]);
+    ASSERT_EQ(names.size(), 15);
+    EXPECT_EQ(names.front(), "e2");
+    EXPECT_EQ(names.back(), "e16");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[Analytics] Dropped the 3 oldest offline events"), 1);
+    TextList kept;
+    for (const AnalyticsEvent& event : AnalyticsOfflineStore::GetStoredEvents()) kept.push_back(event.name);
+    EXPECT_EQ(kept, names) << "what will be sent is what the file holds";
+}
+
 TEST_F(Analytics, TroubleWithTheOfflineFileLosesNothing) {
     Files::Replace(AnalyticsOfflineStore::SavePath(), "[{torn");
     AnalyticsManager::LogEvent("first");

@@ -2,6 +2,7 @@
 #include "services/ab_testing/ab_helper.h"
 #include "services/ab_testing/ab_library.h"
 #include "services/ab_testing/segmentation_helper.h"
+#include "services/analytics/analytics_offline_store.h"
 #include "services/attribution/attribution_helper.h"
 #include "services/services_test.h"
 
@@ -72,6 +73,22 @@ TEST_F(Experiments, LaterOnesSeeTheVariantsOfTheSamePass) {
     EXPECT_EQ(ABHelper::GetAbValueForKey("k"), "b");
     EXPECT_EQ(ABHelper::GetAbValueForKey("j"), std::nullopt) << "the first variant holding the key answers";
     EXPECT_TRUE(log.Has(LogLevel::Info, "holdout (no variant)"));
+}
+
+TEST_F(Experiments, EveryEnrolmentOfAPassReachesTheDiskInOneWrite) {
+    Activate(ConfigWithExperiments(256, [](int index) { return fmt::format("{:0>256}", index); }));
+    SaveData::SetCoins(5);
+    SaveService::Save();
+    int replaced = 0;
+    Files::InjectFaults([&](std::string_view operation) { return operation == "rename" && ++replaced < 0; });
+    ABHelper::EvaluateEligibleABs();
+    Files::InjectFaults({});
+
+    EXPECT_EQ(replaced, 2) << "the save, then the events that wait for analytics";
+    EXPECT_EQ(SaveData::ABEntries().data.size(), 256);
+    const Json stored = ParseJson(Files::ReadText(AnalyticsOfflineStore::SavePath()).value());
+    ASSERT_EQ(stored.size(), 256);
+    EXPECT_EQ(stored.back()["key"], "ab_enter");
 }
 
 TEST_F(Experiments, AFullListOfEntriesEntersNoMore) {

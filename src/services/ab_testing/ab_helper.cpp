@@ -118,7 +118,12 @@ void ResolveAB(const ABDefinition& ab) {
 }  // namespace
 
 void ABHelper::EvaluateEligibleABs() {
-    for (const ABDefinition& ab : ABLibrary::ABDefs()) ResolveAB(ab);
+    // However many experiments there are, the save is written once, and then the events that wait offline.
+    AnalyticsManager::LogTogether([] {
+        SaveService::ChangeTogether([] {
+            for (const ABDefinition& ab : ABLibrary::ABDefs()) ResolveAB(ab);
+        });
+    });
 }
 
 std::optional<std::string> ABHelper::GetAbValueForKey(std::string_view key) {

@@ -67,6 +67,8 @@ void AnalyticsManager::LogEvent(std::string_view name, AnalyticsParameters param
     Handle(name, std::move(parameters), true);
 }
 
+void AnalyticsManager::LogTogether(const Action& raise) { AnalyticsOfflineStore::WriteTogether(raise); }
+
 void AnalyticsManager::SetSegmentUserProperty(std::string_view segment) {
     if (_initialized && !segment.empty()) _app->SetUserProperty(SegmentUserProperty, segment);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/event.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_parameters.h"
 
@@ -21,6 +22,9 @@ public:
     /// `LogEvent(AnalyticsEvents::ABEnter, {{"ab_name", name}, {"variant", 2}})`
     /// Adds the common parameters, which describe the player at this moment, after the given ones.
     static void LogEvent(std::string_view name, AnalyticsParameters parameters = {});
+
+    /// Runs `raise`, whose events that have to wait reach the file in one write when it is done.
+    static void LogTogether(const Action& raise);
 
     /// Does nothing before the service is ready, or with an empty text.
     static void SetSegmentUserProperty(std::string_view segment);

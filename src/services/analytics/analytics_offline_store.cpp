@@ -1,5 +1,6 @@
 #include "services/analytics/analytics_offline_store.h"
 
+#include "foundation/utils/scope_exit.h"
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
@@ -49,12 +50,9 @@ void MoveAside(const Path& path, std::string_view reason) {
     }
 }
 
-/// Events wait here only while the analytics service is away: some thousands of them.
-constexpr std::size_t MaxStoreBytes = 16 * MiB;
-
 std::vector<StoredEvent> Load(const Path& path) {
     try {
-        if (const auto text = Files::ReadText(path, MaxStoreBytes))
+        if (const auto text = Files::ReadText(path, AnalyticsOfflineStore::MaxStoreBytes))
             if (auto events = ParseRecord<std::vector<StoredEvent>>(*text)) return std::move(*events);
     } catch (const std::exception& error) {
         MoveAside(path, error.what());
@@ -92,16 +90,50 @@ void AnalyticsOfflineStore::Clear(bool write) {
     if (write) Write();
 }
 
+void AnalyticsOfflineStore::WriteTogether(const Action& changes) {
+    {
+        ++_changesRunning;
+        const ScopeExit done([] { --_changesRunning; });
+        changes();
+    }
+    if (_changesRunning == 0 && std::exchange(_writeHeldBack, false)) Write();
+}
+
 std::vector<StoredEvent>& AnalyticsOfflineStore::Cache() {
     static std::vector<StoredEvent> cache = Load(SavePath());
     return cache;
 }
 
+std::vector<std::string> AnalyticsOfflineStore::FitToFile() {
+    std::vector<std::string> texts;
+    for (const StoredEvent& event : Cache())
+        texts.push_back(WriteJson({{"key", event.key}, {"data", event.data}}));
+    // The mark, the brackets, and a comma after each event but the last.
+    std::size_t bytes = ByteOrderMark.size() + 1;
+    std::size_t oldestKept = texts.size();
+    while (oldestKept > 0 && bytes + texts[oldestKept - 1].size() + 1 <= MaxStoreBytes)
+        bytes += texts[--oldestKept].size() + 1;
+    if (oldestKept > 0) {
+        Log::Warning("[Analytics] Dropped the {} oldest offline events: the store holds at most {} bytes",
+                     oldestKept, MaxStoreBytes);
+        const auto dropped = static_cast<std::ptrdiff_t>(oldestKept);
+        Cache().erase(Cache().begin(), Cache().begin() + dropped);
+        texts.erase(texts.begin(), texts.begin() + dropped);
+    }
+    return texts;
+}
+
 void AnalyticsOfflineStore::Write() {
-    Json list = Json::array();
-    for (const StoredEvent& event : Cache()) list.push_back({{"key", event.key}, {"data", event.data}});
+    if (_changesRunning > 0) {
+        _writeHeldBack = true;
+        return;
+    }
+    std::string file = std::string(ByteOrderMark) + "[";
+    for (const std::string& text : FitToFile()) file.append(text).append(",");
+    if (file.back() == ',') file.pop_back();
+    file += "]";
     try {
-        Files::Replace(SavePath(), std::string(ByteOrderMark) + WriteJson(list));
+        Files::Replace(SavePath(), file);
     } catch (const std::system_error& error) {
         Log::Warning("[Analytics] Failed to write the offline store: {}", error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/storage/files.h"
 #include "services/analytics/analytics_parameters.h"
 
@@ -21,6 +22,9 @@ struct StoredEvent {
 /// never reaches the caller. Main thread only.
 class AnalyticsOfflineStore {
 public:
+    /// The most the file may take, which its reader takes back: the oldest events go to make room.
+    static constexpr std::size_t MaxStoreBytes = 16 * MiB;
+
     static Path SavePath();
 
     static void SaveOne(std::string_view name, const AnalyticsParameters& parameters);
@@ -28,10 +32,17 @@ public:
     /// Numbers come back 64 bits wide. An event that can't be read is left out.
     static std::vector<AnalyticsEvent> GetStoredEvents();
     static void Clear(bool write);
+    /// Runs `changes` with the file written once when they are done, however many events they store.
+    static void WriteTogether(const Action& changes);
 
 private:
     static std::vector<StoredEvent>& Cache();
     static void Write();
+    /// Drops the oldest events until the rest fit in the file; returns each one's text in the file.
+    static std::vector<std::string> FitToFile();
+
+    static inline int _changesRunning = 0;
+    static inline bool _writeHeldBack = false;
 };
 
 }  // namespace zb
