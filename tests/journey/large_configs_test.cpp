@@ -1,4 +1,6 @@
 #include <chrono>
+#include <csignal>
+#include <fstream>
 
 #include "foundation/utils/version_helper.h"
 #include "services/analytics/analytics_offline_store.h"
@@ -9,6 +11,7 @@
 namespace zb {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 
 struct LargeConfig {
@@ -96,6 +99,101 @@ INSTANTIATE_TEST_SUITE_P(
                     LargeConfig{"AtTheBoundsVariants", Experiments(256, 256, 1), true},
                     LargeConfig{"AtTheBoundsHoldouts", Experiments(256, 256, 0), true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zb
+
+namespace zb {
+namespace {
+
+// Under the sanitizers a launch takes many times as long, so they try every few kill points only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int Stride = 3;
+#else
+constexpr int Stride = 1;
+#endif
+
+/// The real game with a cached document of many experiments, killed right after one of its file
+/// operations, then launched again over the same folders.
+class EnrolmentCrashes : public testing::Test {
+protected:
+    /// With the killer preloaded: killed after operation `killAfter` (never for 0), and the operations
+    /// listed in `trace` if given.
+    ProcessResult Launch(int killAfter, const Path& trace = {}) const {
+        const Path script = folders->Root() / "script.txt";
+        Files::Replace(script, "wait 3\n");
+        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+        std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
+                                           "ZB_FILE_OPS_ROOT=" + folders->Root().string(),
+                                           "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
+                                           fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
+                                                       sanitizerOptions ? sanitizerOptions : "")};
+        if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
+        arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", script});
+        return Process(arguments).Wait();
+    }
+
+    void GivenPlayer() {
+        folders.emplace();
+        Files::Replace(Folders::PersistentData() / "save.json", Player);
+        Files::Replace(Folders::PersistentData() / "config_v1" / "config.json", Experiments(256, 256, 1));
+    }
+
+    /// The operations of a launch that is not killed, through the write of the events that the enrolment
+    /// raised, which follows the save's.
+    std::vector<std::string> OperationsThroughTheEnrolment() {
+        GivenPlayer();
+        const Path trace = folders->Root() / "operations.txt";
+        EXPECT_EQ(Launch(0, trace).exitCode, 0);
+        std::vector<std::string> operations;
+        std::ifstream file(trace);
+        for (std::string line; std::getline(file, line);) operations.push_back(line);
+        const auto isRenameOf = [](std::string_view name) {
+            return [name](const std::string& line) {
+                return line.find(" rename ") != std::string::npos && line.ends_with(name);
+            };
+        };
+        const auto save = std::ranges::find_if(operations, isRenameOf("/save.json"));
+        const auto events = std::find_if(save, operations.end(), isRenameOf("/analytics_store.json"));
+        EXPECT_NE(events, operations.end());
+        // With the sync of its folder.
+        operations.erase(std::min(events + 2, operations.end()), operations.end());
+        return operations;
+    }
+
+    /// The player as they were, and every enrolment or none.
+    static void ExpectThePlayerWhole(std::initializer_list<std::size_t> entries) {
+        const Json save = ParseJson(Files::ReadText(Folders::PersistentData() / "save.json").value());
+        EXPECT_EQ(save["level"], 105);
+        EXPECT_EQ(save["coins"], 5400);
+        EXPECT_EQ(save["has_no_ads"], true);
+        EXPECT_EQ(save["user_id"], "player-1");
+        EXPECT_EQ(save["purchases"]["purchases"].size(), 1);
+        // A save that no launch has written yet has none.
+        const Json saved = save.value("ab_entries", Json::object()).value("data", Json::array());
+        EXPECT_THAT(saved.size(), testing::AnyOfArray(entries));
+    }
+
+    std::optional<TemporaryFolders> folders;
+};
+
+TEST_F(EnrolmentCrashes, AKillAfterAnyFileOperationLeavesEveryEnrolmentOrNone) {
+    const auto operations = OperationsThroughTheEnrolment();
+    ASSERT_GT(operations.size(), 10);
+    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
+        SCOPED_TRACE("killed after " + operations[killAfter - 1]);
+        GivenPlayer();
+        EXPECT_THAT(Launch(killAfter).exitCode, AnyOf(128 + SIGKILL, 0));
+        ExpectThePlayerWhole({0, 256});
+        const auto events =
+            Files::ReadText(AnalyticsOfflineStore::SavePath(), AnalyticsOfflineStore::MaxStoreBytes);
+        EXPECT_NO_THROW(ParseJson(events.value_or("[]")));
+
+        const ProcessResult relaunch = Launch(0);
+        ASSERT_EQ(relaunch.exitCode, 0) << relaunch.errors;
+        ExpectThePlayerWhole({256});
+    }
+}
 
 }  // namespace
 }  // namespace zb
