@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "app/program.h"
+#include "foundation/utils/text_utils.h"
 #include "platform/audio/audio_device.h"
 #include "platform/engine/engine.h"
 #include "platform/storage/folder_lock.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     bool debugPanel = false;
     options.add_flag("--debug-panel", debugPanel, "Lets F1 show and hide the testers' panel");
-    options.set_version_flag("--version", [] { return "Zumbleroo " + Resources::Require("version.txt"); });
+    options.set_version_flag(
+        "--version", [] { return "Zumbleroo " + std::string(Trim(Resources::Require("version.txt"))); });
 
     return RunProgram(options, argc, argv, [&] {
         LoadSettings(settingsFile);

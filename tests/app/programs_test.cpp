@@ -69,6 +69,13 @@ TEST_F(Programs, GameRefusesABadStartInOneLine) {
     }
 }
 
+TEST_F(Programs, TheVersionIsOneLine) {
+    const ProcessResult result = Process({"zumbleroo", "--version"}).Wait();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, testing::MatchesRegex("Zumbleroo [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_EQ(result.errors, "");
+}
+
 TEST_F(Programs, WindowOpensAndAnOrderToEndSavesAndExitsCleanly) {
     const VirtualDisplay display;
     const std::string onDisplay = "DISPLAY=" + display.Name();
