@@ -215,7 +215,7 @@ TEST_F(NetworkZipInstall, AnArchivePastTheLimitsFailsAsADamagedOneDoes) {
 TEST_F(NetworkZipInstall, TheTimeOutCoversTheExtractionToo) {
     FileTree levels;
     for (int level = 1; level <= 40; ++level) levels[fmt::format("Level{}.txt", level)] = "level";
-    Files::InjectFaults([](std::string_view) {
+    Files::InjectFaults([](std::string_view, const Path&) {
         std::this_thread::sleep_for(10ms);  // A slow disk.
         return false;
     });
@@ -242,7 +242,7 @@ TEST_F(NetworkZipInstall, TheFolderIsWholeAtEveryStepWhicheverFails) {
     for (int failing = 1; !succeeded; ++failing) {
         ASSERT_LT(failing, 100);
         int step = 0;
-        Files::InjectFaults([&](std::string_view) {
+        Files::InjectFaults([&](std::string_view, const Path&) {
             EXPECT_THAT(ReadTree(target), AnyOf(oldFiles, newFiles)) << "a kill at step " << step;
             return ++step == failing;
         });

@@ -40,9 +40,11 @@ protected:
     static int SavedCoins() { return nlohmann::json::parse(FileBytes()).at("coins"); }
     static void GivenFile(std::string_view bytes) { Files::Replace(SaveService::SavePath(), bytes); }
 
+    /// Of the save itself, not of its previous copy.
     void CountWrites() {
-        Files::InjectFaults([this](std::string_view operation) {
-            writes += operation == "rename";
+        Files::InjectFaults([this](std::string_view operation, const Path& path) {
+            const std::string temporary = (SaveService::SavePath() += Files::TemporaryMark).string();
+            writes += operation == "rename" && path.string().starts_with(temporary);
             return false;
         });
     }
@@ -147,7 +149,7 @@ TEST_F(Save, WhicheverFileOperationFailsTheFileIsWholeAndTheAutoSaveCatchesUp) {
         SCOPED_TRACE(failing);
         const int before = SaveData::Coins();
         int operations = 0;
-        Files::InjectFaults([&](std::string_view) { return ++operations == failing; });
+        Files::InjectFaults([&](std::string_view, const Path&) { return ++operations == failing; });
         SaveData::SetCoins(before + 1);
         SaveService::Save();
         if (operations < failing) {
@@ -163,7 +165,7 @@ TEST_F(Save, WhicheverFileOperationFailsTheFileIsWholeAndTheAutoSaveCatchesUp) {
 }
 
 TEST_F(Save, ADiskThatStaysFullWarnsOnce) {
-    Files::InjectFaults([](std::string_view) { return true; });
+    Files::InjectFaults([](std::string_view, const Path&) { return true; });
     SaveData::SetUserId("me");
     sim.RunSeconds(5);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
@@ -204,10 +206,11 @@ TEST_F(Save, AfterDeleteOnlyAChangeWritesAgainAndAfterStopWritingNothingDoes) {
     EXPECT_EQ(FileBytes(), "no file");
 }
 
-TEST_F(Save, AnUnreadableFileThatCannotBeMovedIsNotOverwritten) {
+TEST_F(Save, AnUnreadableFileThatCannotBeKeptAsideIsNotOverwritten) {
     GivenFile("{broken");
-    int renames = 0;
-    Files::InjectFaults([&](std::string_view operation) { return operation == "rename" && ++renames == 1; });
+    int links = 0;
+    Files::InjectFaults(
+        [&](std::string_view operation, const Path&) { return operation == "link" && ++links == 1; });
     SaveService::Data();
     EXPECT_EQ(FileBytes(), "{broken");
     sim.RunSeconds(1.1);

@@ -22,7 +22,7 @@ TEST(Storage, ReplaceLeavesTheOldBytesOrTheNewWhicheverCallFails) {
     for (int failing = 0, calls = 1; failing < calls; ++failing) {
         Files::Replace(file, "old");
         calls = 0;
-        Files::InjectFaults([&](std::string_view) { return calls++ == failing; });
+        Files::InjectFaults([&](std::string_view, const Path&) { return calls++ == failing; });
         try {
             Files::Replace(file, "new");
             EXPECT_EQ(Files::Read(file), "new");
@@ -95,9 +95,11 @@ TEST(Storage, NoWriteGoesThroughALinkPlantedAtTheFileOrItsTemporary) {
         EXPECT_EQ(Files::Read(record), "new");
         EXPECT_FALSE(std::filesystem::is_symlink(record));
     }
-    Files::Replace(Path(record) += ".tmp", "stale, from a launch that was killed");
+    const Path stale = Path(record) += ".tmp";
+    Files::Replace(stale, "stale, from a launch that was killed");
     Files::Replace(record, "newer");
     EXPECT_EQ(Files::Read(record), "newer");
+    EXPECT_EQ(Files::Read(stale), "stale, from a launch that was killed") << "cleared at the start instead";
 
     const Path log = folder / "log";
     EXPECT_EQ(Files::Append(log, "one\n"), 4);
@@ -114,7 +116,7 @@ TEST(Storage, NoWriteGoesThroughALinkPlantedAtTheFileOrItsTemporary) {
     EXPECT_THROW(FileWriter{download}, std::system_error);
 
     EXPECT_EQ(Files::Read(outside), "untouched");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3) << "no temporary is left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4) << "no temporary is left";
 }
 
 TEST(Storage, MovingAsideOverwritesNoEarlierCopy) {

@@ -69,7 +69,7 @@ TEST_F(Analytics, TroubleWithTheOfflineFileLosesNothing) {
     EXPECT_THAT(ReadTree(Folders::PersistentData()), testing::Contains(testing::Pair(testing::_, "[{torn")));
 
     const auto before = Files::Read(AnalyticsOfflineStore::SavePath());
-    Files::InjectFaults([](std::string_view operation) { return operation == "write"; });
+    Files::InjectFaults([](std::string_view operation, const Path&) { return operation == "write"; });
     AnalyticsManager::LogEvent("second");
     Files::InjectFaults({});
     EXPECT_EQ(Files::Read(AnalyticsOfflineStore::SavePath()), before);

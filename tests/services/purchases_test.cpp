@@ -133,9 +133,10 @@ TEST_F(Purchases, RefusesBeforeThePricesArriveAnUnknownProductAndOneInFlight) {
 
 TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGoodsAreOnTheDiskAndIsNotGrantedTwiceMeanwhile) {
     LaunchAndConnect();
-    // A folder where the temporary file should go fails the save, but not the store's own file.
-    const Path obstacle = SaveService::SavePath() += ".tmp";
-    std::filesystem::create_directory(obstacle);
+    // The save can't be written, but the store's own file can.
+    const std::string saveTemporary = (SaveService::SavePath() += Files::TemporaryMark).string();
+    Files::InjectFaults(
+        [&](std::string_view, const Path& path) { return path.string().starts_with(saveTemporary); });
     Buy(Coin1);
     sim.RunSeconds(3);
     EXPECT_EQ(SaveData::Coins(), 2000);
@@ -143,7 +144,7 @@ TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGoodsAreOnTheDiskAndIsNotGrantedT
     Store::Current().OnPurchasePending.Invoke(SandboxLedger::Read().back().order);
     EXPECT_EQ(SaveData::Coins(), 2000);
 
-    std::filesystem::remove(obstacle);
+    Files::InjectFaults({});
     ASSERT_TRUE(sim.RunUntil(IsLastOrderConfirmed, 1.1));
     EXPECT_EQ(SavedCoins(), 2000);
 }
@@ -225,6 +226,17 @@ TEST_P(LostSave, GetsBackWhatIsOwnedForGood) {
 INSTANTIATE_TEST_SUITE_P(WholeOrInPartOrWithout, LostSave,
                          testing::Values("{unreadable", R"({"session_id":1,"level":30,"has_no_ads":"yes"})",
                                          "", "\xEF\xBB\xBF", R"({"session_id":4,"level":30,"coins":5400})"));
+
+TEST_F(Purchases, AnOrderWhosePurchaseRecordWasDamagedIsGrantedOnceFromThePreviousCopy) {
+    SandboxLedger::AddPaid({"granted, not yet confirmed", {"vusk.bramblebop.coin1"}});
+    Files::Replace(SaveService::PreviousPath(), R"({"session_id":1,"level":30,"coins":5400})");
+    Launch(R"({"session_id":1,"level":30,"coins":6400,"purchases":{"purchases":[)"
+           R"({"productId":"vusk.bramblebop.coin1","price":0.99,"currency":"USD","transactionId":5}]}})");
+    sim.RunSeconds(1);
+    EXPECT_EQ(SavedCoins(), 6400);
+    EXPECT_TRUE(IsLastOrderConfirmed());
+    EXPECT_TRUE(PersistedPurchasesHelper::HoldsOrder("granted, not yet confirmed"));
+}
 
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {
     LaunchAndConnect();

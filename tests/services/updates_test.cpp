@@ -81,7 +81,7 @@ TEST_F(NetworkUpdates, AnAnnouncedDocumentIsCachedAndActivatedWhateverItsOwnVers
                 testing::StartsWith(
                     R"({"config_version":111,"previous_version":112,"source":"Remote","duration_ms":)"));
 
-    Files::InjectFaults([](std::string_view operation) { return operation == "rename"; });
+    Files::InjectFaults([](std::string_view operation, const Path&) { return operation == "rename"; });
     UpdateConfig(ConfigInfo(114), {R"({"version": 114})"});
     Files::InjectFaults({});
     EXPECT_EQ(RemoteConfigService::ActiveVersion(), 114);

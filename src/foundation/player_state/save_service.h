@@ -13,6 +13,7 @@ namespace zb {
 
 class SaveData;
 class SaveHelper;
+struct SaveReading;
 
 /// How soon a change reaches the file.
 enum class SaveBehaviour {
@@ -27,6 +28,8 @@ public:
     static constexpr float AutoSaveInterval = 1.0f;
 
     static Path SavePath();
+    /// The file as it was before its latest write, from a launch that could read it whole or wrote it.
+    static Path PreviousPath();
     static SaveData& Data();
 
     /// Reports a change. Items do that themselves; whoever edits a nested record in place calls this.
@@ -39,8 +42,8 @@ public:
     /// Runs `changes` so that the file gets all of them in one write or none: nothing is written while they
     /// run, not even for SaveNow, and a write that was asked for meanwhile comes as soon as they are done.
     static void ChangeTogether(const Action& changes);
-    /// The file was there but couldn't be read, or some of its values couldn't, so the record began from the
-    /// defaults in those.
+    /// The file was there but couldn't be read whole, so the record began from the previous copy, which may
+    /// lack the latest change, or from the defaults in what neither holds.
     static bool StartedFromDefaults() { return _startedFromDefaults; }
     /// Deletes the file. The record in memory stays, and its next change writes the file again.
     static void Delete();
@@ -52,10 +55,16 @@ private:
     static void LoadOrCreate();
     /// Nothing if there is no file. Throws FatalError, and writes nothing from then on, for a file that
     /// exists but can't be read for a reason other than its content.
-    static std::optional<std::string> ReadFile();
-    /// Takes what was read of a file that dropped these keys.
-    static void TakeReadable(const std::vector<std::string>& dropped);
+    static std::optional<std::string> ReadFile(const Path& path);
+    /// Nothing if it is missing or isn't a regular file.
+    static std::optional<std::string> ReadPrevious();
+    /// For a save that couldn't be read whole: the previous copy if that can be, or else what can be read
+    /// of either, the save first, with the defaults for the rest.
+    static void TakeBest(SaveReading& current);
     static void SetUnreadableFileAside();
+    /// Before a write, the file that it replaces becomes the previous copy, if it was read back whole or
+    /// written by this launch.
+    static void KeepPreviousCopy();
     static void CreateHelper();
     static bool TryWrite();
     static void TryScheduleFrameEndSave();
@@ -68,6 +77,10 @@ private:
     static inline bool _lastWriteFailed = false;
     static inline bool _unreadableFileInPlace = false;
     static inline bool _startedFromDefaults = false;
+    /// What the save file holds now, if this launch read it whole or wrote it.
+    static inline std::optional<std::string> _lastGood;
+    /// What the previous copy holds, if this launch wrote it.
+    static inline std::optional<std::string> _previousHolds;
     static inline int _changesRunning = 0;
     static inline bool _writeHeldBack = false;
     static inline RoutineHandle _frameEndRoutine;

@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/core/random.h"
+#include "platform/storage/folders.h"
+
 namespace zb {
 namespace {
 
-std::function<bool(std::string_view)> injectedFaults;
+std::function<bool(std::string_view, const Path&)> injectedFaults;
 
 class FileErrors final : public std::error_category {
 public:
@@ -23,6 +26,7 @@ public:
         switch (FileError{error}) {
             case FileError::NotRegular: return "not a regular file";
             case FileError::TooLarge: return "too large";
+            case FileError::Linked: return "a link to a file elsewhere";
         }
         return "unknown file error";
     }
@@ -52,7 +56,7 @@ auto Checked(std::string_view operation, const Path& path, Call call) {
 
 template <class Call>
 auto CheckedWrite(std::string_view operation, const Path& path, Call call) {
-    if (injectedFaults && injectedFaults(operation)) Fail(EIO, operation, path);
+    if (injectedFaults && injectedFaults(operation, path)) Fail(EIO, operation, path);
     return Checked(operation, path, call);
 }
 
@@ -91,18 +95,39 @@ void WriteAll(int file, const Path& path, std::string_view bytes) {
             CheckedWrite("write", path, [&] { return ::write(file, bytes.data(), bytes.size()); })));
 }
 
-/// Makes a file that nothing else has opened: a stale one from a killed launch is removed first, and a link
-/// planted in between makes the exclusive open fail rather than lead anywhere.
-int CreateAfresh(const Path& path) {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | NeverWaits;
-    ::unlink(path.c_str());
-    return CheckedWrite("open", path, [&] { return ::open(path.c_str(), Flags, 0644); });
+/// Where a write puts its bytes before they take the file's name: a name of its own for each write, so that
+/// nothing left there, a stale file, a link or a folder, can stand in its way.
+Path FreshTemporary(const Path& path) {
+    return Path(path) += fmt::format("{}{:016x}", Files::TemporaryMark, FreshSeed());
 }
 
-void WriteDurably(const Path& path, std::string_view bytes) {
-    const Descriptor file(CreateAfresh(path));
-    WriteAll(file, path, bytes);
-    CheckedWrite("sync", path, [&] { return ::fsync(file); });
+/// Makes a file that nothing else has opened, and returns its descriptor and name: a link planted at the name
+/// makes the exclusive open fail rather than lead anywhere, and another name is tried.
+std::pair<int, Path> CreateAfresh(const Path& path) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | NeverWaits;
+    for (int attempt = 1;; ++attempt) {
+        Path temporary = FreshTemporary(path);
+        try {
+            return {CheckedWrite("open", temporary, [&] { return ::open(temporary.c_str(), Flags, 0644); }),
+                    std::move(temporary)};
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || attempt == 3) throw;
+        }
+    }
+}
+
+/// Returns the temporary file that holds `bytes` on the disk, beside `path`.
+Path WriteDurably(const Path& path, std::string_view bytes) {
+    auto [number, temporary] = CreateAfresh(path);
+    const Descriptor file(number);
+    try {
+        WriteAll(file, temporary, bytes);
+        CheckedWrite("sync", temporary, [&] { return ::fsync(file); });
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    return temporary;
 }
 
 void Rename(const Path& from, const Path& to) {
@@ -128,6 +153,83 @@ bool RenameUnlessTaken(const Path& from, const Path& to) {
 
 Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_path() : Path("."); }
 
+/// The writable folder that holds `path`, if one does.
+std::optional<Path> OurFolderAbove(const Path& path) {
+    try {
+        for (const Path& folder :
+             {Folders::PersistentData(), Folders::Preferences(), Folders::StandInState()}) {
+            const auto [end, inside] = std::ranges::mismatch(folder, path);
+            if (end == folder.end() && inside != path.end()) return folder;
+        }
+    } catch (const std::exception&) {
+        // Without a home there are no folders of ours.
+    }
+    return std::nullopt;
+}
+
+/// Inside our folders a link in place of a folder would take what we write somewhere else: it is refused
+/// before anything is made. Where the folders themselves are is the player's choice.
+void RefuseLinkedFolders(const Path& path) {
+    const auto ours = OurFolderAbove(path);
+    if (!ours) return;
+    Path folder = *ours;
+    const Path inside = FolderOf(path).lexically_relative(*ours);
+    for (const Path& name : inside) {
+        if (name == ".") continue;
+        folder /= name;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder)))
+            Fail(std::make_error_code(std::errc::too_many_symbolic_link_levels), "write into", folder);
+    }
+}
+
+/// Makes the folders that `path` needs, none of them through a link.
+void MakeFolderFor(const Path& path) {
+    RefuseLinkedFolders(path);
+    std::filesystem::create_directories(FolderOf(path));
+}
+
+/// True for a name that a write, its own or one of an earlier build, kept its bytes under for a moment.
+bool IsTemporaryName(std::string_view name) {
+    if (name.ends_with(".tmp")) return name.size() > 4;
+    const std::size_t mark = name.rfind(Files::TemporaryMark);
+    const std::string_view digits =
+        mark == std::string_view::npos ? "" : name.substr(mark + Files::TemporaryMark.size());
+    return mark > 0 && digits.size() == 16 &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+Path AsideName(const Path& path, int copy) { return Path(path) += fmt::format(".unreadable-{}", copy); }
+
+enum class Kept { Done, Taken, Unsupported };
+
+Kept LinkUnlessTaken(const Path& from, const Path& to) {
+    try {
+        CheckedWrite("link", to, [&] { return ::link(from.c_str(), to.c_str()); });
+        return Kept::Done;
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists) return Kept::Taken;
+        for (const std::errc unsupported : {std::errc::operation_not_permitted, std::errc::cross_device_link,
+                                            std::errc::too_many_links, std::errc::operation_not_supported})
+            if (error.code() == unsupported) return Kept::Unsupported;
+        throw;
+    }
+}
+
+/// For a file system without hard links. False if something is at `to` already.
+bool CopyUnlessTaken(const Path& from, const Path& to) {
+    const Path temporary = FreshTemporary(to);
+    try {
+        std::filesystem::copy_file(from, temporary);
+        Files::Sync(temporary);
+        if (RenameUnlessTaken(temporary, to)) return true;
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
 }  // namespace
 
 const std::error_category& FileErrorCategory() {
@@ -137,7 +239,13 @@ const std::error_category& FileErrorCategory() {
 
 std::optional<std::string> Files::Read(const Path& path, std::size_t maxBytes) {
     const int number = ::open(path.c_str(), O_RDONLY | NeverWaits);
-    if (number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (number < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        // A link that leads nowhere is still there, and may be the player's: it is not a missing file.
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            Fail(FileError::NotRegular, "read", path);
+        return std::nullopt;
+    }
     if (number < 0) Fail(errno, "open", path);
     const Descriptor file(number);
     // The size that the file system tells is only a hint: a file may grow as it is read, and those of
@@ -167,10 +275,9 @@ std::optional<std::string> Files::ReadText(const Path& path, std::size_t maxByte
 }
 
 void Files::Replace(const Path& path, std::string_view bytes) {
-    std::filesystem::create_directories(FolderOf(path));
-    const Path temporary = Path(path) += ".tmp";
+    MakeFolderFor(path);
+    const Path temporary = WriteDurably(path, bytes);
     try {
-        WriteDurably(temporary, bytes);
         Rename(temporary, path);
         Sync(FolderOf(path));
     } catch (const std::system_error&) {
@@ -181,8 +288,10 @@ void Files::Replace(const Path& path, std::string_view bytes) {
 
 std::uintmax_t Files::Append(const Path& path, std::string_view bytes) {
     constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | NeverWaits;
+    RefuseLinkedFolders(path);
     const Descriptor file(CheckedWrite("open", path, [&] { return ::open(path.c_str(), Flags, 0644); }));
-    RegularStatusOf(file, "append to", path);
+    // A second name may be anywhere, and what is added would grow a file that isn't ours.
+    if (RegularStatusOf(file, "append to", path).st_nlink > 1) Fail(FileError::Linked, "append to", path);
     WriteAll(file, path, bytes);
     return static_cast<std::uintmax_t>(StatusOf(file, path).st_size);
 }
@@ -199,14 +308,35 @@ void Files::Sync(const Path& path) {
     CheckedWrite("sync", path, [&] { return ::fsync(file); });
 }
 
+Path Files::KeepAside(const Path& path) {
+    RefuseLinkedFolders(path);
+    for (int copy = 1;; ++copy) {
+        const Path aside = AsideName(path, copy);
+        const Kept kept = LinkUnlessTaken(path, aside);
+        if (kept == Kept::Taken || (kept == Kept::Unsupported && !CopyUnlessTaken(path, aside))) continue;
+        Sync(FolderOf(path));
+        return aside;
+    }
+}
+
 Path Files::MoveAside(const Path& path) {
     for (int copy = 1;; ++copy) {
-        Path aside = Path(path) += fmt::format(".unreadable-{}", copy);
+        Path aside = AsideName(path, copy);
         if (RenameUnlessTaken(path, aside)) return aside;
     }
 }
 
-void Files::InjectFaults(std::function<bool(std::string_view)> shouldFail) {
+void Files::ClearTemporaries(const Path& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        // A folder at such a name is none of ours; a link goes, never what it leads to.
+        if (entry->is_directory(error) && !entry->is_symlink(error)) continue;
+        if (IsTemporaryName(entry->path().filename().string())) ::unlink(entry->path().c_str());
+    }
+}
+
+void Files::InjectFaults(std::function<bool(std::string_view, const Path&)> shouldFail) {
     injectedFaults = std::move(shouldFail);
 }
 

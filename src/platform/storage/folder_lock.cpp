@@ -55,26 +55,46 @@ private:
     int _descriptor;
 };
 
-void Hold(OpenFolder& opened, const Path& folder) {
+/// True if the folder is newly held.
+bool Hold(OpenFolder& opened, const Path& folder) {
     struct stat status {};
-    if (fstat(opened.Descriptor(), &status) != 0) return WarnUnlocked(folder, errno);
+    if (fstat(opened.Descriptor(), &status) != 0) {
+        WarnUnlocked(folder, errno);
+        return false;
+    }
     const FolderId id{status.st_dev, status.st_ino};
-    if (std::ranges::find(Held(), id) != Held().end()) return;
+    if (std::ranges::find(Held(), id) != Held().end()) return false;
     if (flock(opened.Descriptor(), LOCK_EX | LOCK_NB) == 0) {
         Held().push_back(id);
-        return opened.Keep();
+        opened.Keep();
+        return true;
     }
-    if (errno != EWOULDBLOCK) return WarnUnlocked(folder, errno);
+    if (errno != EWOULDBLOCK) {
+        WarnUnlocked(folder, errno);
+        return false;
+    }
     throw FatalError(
         fmt::format("The game is already running on {}: close that copy first.", folder.string()));
 }
 
+/// Something that is not a folder, a file or a link that leads nowhere, would take the player's files in
+/// its place: nothing is written until it has gone.
+void RefuseNonFolder(const Path& folder) {
+    struct stat status {};
+    const bool absent = lstat(folder.c_str(), &status) != 0;
+    if (absent || (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))) return;
+    throw FatalError(
+        fmt::format("{} is not a folder, so the game has nowhere to keep its files: move it away "
+                    "first. It is left as it is.",
+                    folder.string()));
+}
+
 /// The lock is on the folder itself, so that there is no file to leave behind, nor one that wiping the
 /// data could take away from under a running copy. False when the folder does not exist yet.
-bool LockIfPresent(const Path& folder) {
+bool LockIfPresent(const Path& folder, std::vector<Path>& newlyHeld) {
     OpenFolder opened(folder);
     if (opened.Descriptor() >= 0) {
-        Hold(opened, folder);
+        if (Hold(opened, folder)) newlyHeld.push_back(folder);
     } else {
         if (errno == ENOENT) return false;
         WarnUnlocked(folder, errno);
@@ -86,16 +106,19 @@ bool LockIfPresent(const Path& folder) {
 
 void FolderLock::Claim() {
     const Path folders[] = {Folders::PersistentData(), Folders::Preferences(), Folders::StandInState()};
+    for (const Path& folder : folders) RefuseNonFolder(folder);
     // The folders that exist first, so that a copy that is refused has made nothing.
-    std::vector<Path> missing;
+    std::vector<Path> missing, newlyHeld;
     for (const Path& folder : folders)
-        if (!LockIfPresent(folder)) missing.push_back(folder);
+        if (!LockIfPresent(folder, newlyHeld)) missing.push_back(folder);
     for (const Path& folder : missing) {
         // One that can't be made is reported by the first file written into it.
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
-        LockIfPresent(folder);
+        LockIfPresent(folder, newlyHeld);
     }
+    // Held, no other copy is writing there.
+    for (const Path& folder : newlyHeld) Files::ClearTemporaries(folder);
 }
 
 }  // namespace zb

@@ -8,8 +8,9 @@ class FolderLock {
 public:
     /// Locks the three writable folders, making those that are missing, for the rest of the process; the
     /// system lets go of them when the process ends, however it ends, and no child that it starts keeps
-    /// them. Throws a FatalError when another process holds one of them, having changed no file. Claiming
-    /// folders that this process holds already does nothing.
+    /// them, and clears what writes cut short left there. Throws a FatalError, having changed no file, when
+    /// another process holds one of them or one is not a folder. Claiming folders that this process holds
+    /// already does nothing.
     static void Claim();
 };
 
