@@ -345,7 +345,103 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values([](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
                     [](const Path& file) { std::filesystem::create_directory(file); },
                     [](const Path& file) { std::filesystem::create_symlink("/dev/zero", file); },
-                    [](const Path& file) { std::filesystem::create_symlink(file, file); }));
+                    [](const Path& file) { std::filesystem::create_symlink(file, file); },
+                    [](const Path& file) { std::filesystem::create_symlink(Path(file) += ".gone", file); }));
+
+/// The default record with these values.
+nlohmann::json Player(const char* values) {
+    auto player = nlohmann::json::parse(DefaultFile.substr(ByteOrderMark.size()));
+    player.merge_patch(nlohmann::json::parse(values));
+    return player;
+}
+
+const nlohmann::json Earlier = Player(R"({"level": 29, "coins": 5000, "has_no_ads": true})");
+const nlohmann::json Now = Player(R"({"level": 30, "coins": 6400, "has_no_ads": true})");
+
+/// Now, with what made it unreadable in whole or in part.
+struct Damaged {
+    const char* name;
+    std::string bytes;
+};
+
+class DamagedSave : public Save, public testing::WithParamInterface<Damaged> {};
+
+TEST_P(DamagedSave, TakesThePreviousCopyWholeAndNeverWritesOverIt) {
+    const std::string previous = Earlier.dump();
+    Files::Replace(SaveService::PreviousPath(), previous);
+    GivenFile(GetParam().bytes);
+
+    EXPECT_EQ(SaveData::Level(), 29);
+    EXPECT_EQ(SaveData::Coins(), 5000);
+    EXPECT_TRUE(SaveData::HasNoAds());
+    EXPECT_TRUE(SaveService::StartedFromDefaults()) << "what the store knows is asked for";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "took the previous copy"));
+    EXPECT_EQ(nlohmann::json::parse(FileBytes()), Earlier);
+    EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-1"), GetParam().bytes);
+    EXPECT_EQ(Files::Read(SaveService::PreviousPath()), previous);
+
+    SaveData::SetLevel(31);
+    SaveService::Save();
+    EXPECT_EQ(nlohmann::json::parse(*Files::ReadText(SaveService::PreviousPath())).at("level"), 29);
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSave,
+    testing::Values(Damaged{"WrongType", Player(R"({"level": 30, "music_on": 1})").dump()},
+                    Damaged{"PurchaseRecord", Player(R"({"level": 30, "purchases": 3})").dump()},
+                    Damaged{"BeyondDouble", R"({"future":1e400,)" + Now.dump().substr(1)},
+                    Damaged{"TooDeep", R"({"future":)" + Nested(70) + "," + Now.dump().substr(1)},
+                    Damaged{"Cut", Now.dump().substr(0, 600)}, Damaged{"Empty", ""},
+                    Damaged{"OnlyAByteOrderMark", std::string(ByteOrderMark)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Save, WhenNeitherCopyCanBeReadWholeTheSaveGivesWhatItCanAndThePreviousCopyIsOursOnly) {
+    Files::Replace(SaveService::PreviousPath(), "{cut");
+    GivenFile(Player(R"({"level": 30, "music_on": 1})").dump());
+    EXPECT_EQ(SaveData::Level(), 30);
+    EXPECT_EQ(Files::Read(SaveService::PreviousPath()), "{cut") << "not the damaged save";
+    SaveData::SetLevel(31);
+    SaveService::Save();
+    EXPECT_EQ(nlohmann::json::parse(*Files::ReadText(SaveService::PreviousPath())).at("level"), 30);
+}
+
+/// Runs `work` in a child process, which ends with the code that it returns.
+int InChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(work());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Save, ASaveCutAtAnyByteComesBackWithThePreviousWrite) {
+    ASSERT_EQ(InChild([] {
+                  for (const auto [level, coins] : {std::pair{29, 5000}, {30, 6400}}) {
+                      SaveData::SetLevel(level);
+                      SaveData::SetCoins(coins);
+                      SaveService::Save();
+                  }
+                  return 0;
+              }),
+              0);
+    const std::string whole = FileBytes();
+    const std::string previous = *Files::Read(SaveService::PreviousPath());
+    ASSERT_EQ(nlohmann::json::parse(whole.substr(ByteOrderMark.size())).at("level"), 30);
+
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        GivenFile(whole.substr(0, cut));
+        Files::Replace(SaveService::PreviousPath(), previous);
+        ASSERT_EQ(InChild([] {
+                      SaveService::StopWriting();
+                      return SaveData::Level() == 29 && SaveData::Coins() == 5000 ? 0 : 1;
+                  }),
+                  0)
+            << "cut after " << cut << " of " << whole.size() << " bytes";
+    }
+}
 
 }  // namespace
 }  // namespace zb

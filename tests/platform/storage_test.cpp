@@ -3,6 +3,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/storage/file_writer.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings.h"
@@ -57,6 +58,7 @@ TEST(Storage, ReadRefusesAnythingButARegularFileOfItsSizeAndNeverWaits) {
         {[&] { std::filesystem::create_symlink("/dev/zero", file); }, FileError::NotRegular},
         {[&] { std::filesystem::create_symlink(file, file); },
          std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+        {[&] { std::filesystem::create_symlink(folders.Root() / "gone", file); }, FileError::NotRegular},
         {[&] { Files::Replace(file, std::string(1001, ' ')); }, FileError::TooLarge},
         // A file that says it is empty may still hold more.
         {[&] { std::filesystem::create_symlink("/proc/self/maps", file); }, FileError::TooLarge},
@@ -128,6 +130,99 @@ TEST(Storage, MovingAsideOverwritesNoEarlierCopy) {
     EXPECT_EQ(Files::Read(Files::MoveAside(file)), "second");
     EXPECT_EQ(Files::Read(first), "first");
     EXPECT_EQ(Files::Read(file), std::nullopt);
+
+    Files::Replace(file, "third");
+    const Path kept = Files::KeepAside(file);
+    EXPECT_EQ(kept, Path(file) += ".unreadable-3");
+    EXPECT_EQ(Files::Read(kept), "third");
+    EXPECT_EQ(Files::Read(file), "third") << "until it is replaced";
+    Files::Replace(file, "fourth");
+    EXPECT_EQ(Files::Read(kept), "third");
+}
+
+TEST(Storage, NothingInTheWayOfATemporaryNameStopsAWriteAndTheStartClearsWhatWritesLeft) {
+    const TemporaryFolders folders;
+    const Path data = Folders::PersistentData();
+    const Path outside = folders.Root() / "outside";
+    Files::Replace(outside, "untouched");
+    std::filesystem::create_directories(data / "record.tmp");
+    std::filesystem::create_directories(data / "config" / "cache.tmp-0123456789abcdef");
+    const Path stale[] = {data / "save.json.tmp", data / "save.json.tmp-0123456789abcdef",
+                          data / "config" / "cache.tmp-fedcba9876543210"};
+    for (const Path& file : stale) Files::Replace(file, "cut short");
+    std::filesystem::create_symlink(outside, data / "link.tmp-00000000000000ff");
+    const Path ours[] = {data / "notes.tmp-mine", data / "x.tmp-0123", data / "config" / "cache"};
+    for (const Path& file : ours) Files::Replace(file, "kept");
+
+    std::vector<Path> temporaries;
+    Files::InjectFaults([&](std::string_view operation, const Path& path) {
+        if (operation == "rename") temporaries.push_back(path);
+        return false;
+    });
+    for (const char* bytes : {"one", "two"}) Files::Replace(data / "record", bytes);
+    Files::InjectFaults({});
+    EXPECT_EQ(Files::Read(data / "record"), "two");
+    ASSERT_EQ(temporaries.size(), 2);
+    EXPECT_NE(temporaries[0], temporaries[1]);
+
+    FolderLock::Claim();
+    for (const Path& file : stale) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "link.tmp-00000000000000ff"));
+    EXPECT_EQ(Files::Read(outside), "untouched");
+    for (const Path& file : ours) EXPECT_EQ(Files::Read(file), "kept") << file;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "record.tmp")) << "a folder is none of ours";
+    EXPECT_TRUE(std::filesystem::is_directory(data / "config" / "cache.tmp-0123456789abcdef"));
+}
+
+TEST(Storage, NoWriteInOurFoldersGoesThroughALinkedFolderOrASecondNameOfAFile) {
+    const TemporaryFolders folders;
+    const Path outside = folders.Root() / "outside";
+    std::filesystem::create_directories(outside);
+    const Path theirs = outside / "theirs";
+    Files::Replace(theirs, "untouched");
+    std::filesystem::create_directories(Folders::PersistentData());
+    std::filesystem::create_symlink(outside, Folders::PersistentData() / "config");
+    const Path log = Folders::StandInState() / "analytics.jsonl";
+    std::filesystem::create_directories(log.parent_path());
+    std::filesystem::create_hard_link(theirs, log);
+
+    EXPECT_THROW(Files::Replace(Folders::PersistentData() / "config" / "cache", "ours"), std::system_error);
+    EXPECT_THROW(Files::Append(Folders::PersistentData() / "config" / "log", "ours"), std::system_error);
+    EXPECT_THAT([&] { Files::Append(log, "ours"); },
+                ThrowsMessage<std::system_error>(HasSubstr(log.string())));
+    const Path replaced = Folders::Preferences() / "preferences.json";
+    std::filesystem::create_directories(replaced.parent_path());
+    std::filesystem::create_hard_link(theirs, replaced);
+    Files::Replace(replaced, "ours");
+    EXPECT_EQ(Files::Read(replaced), "ours");
+    EXPECT_EQ(Files::Read(theirs), "untouched");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+
+    // Where the folders themselves are is the player's to choose.
+    const TemporaryFolders moved;
+    const Path elsewhere = moved.Root() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(Folders::PersistentData().parent_path());
+    std::filesystem::create_symlink(elsewhere, Folders::PersistentData());
+    Files::Replace(Folders::PersistentData() / "config" / "cache", "ours");
+    EXPECT_EQ(Files::Read(elsewhere / "config" / "cache"), "ours");
+}
+
+TEST(Storage, AWritableFolderThatIsNotOneStopsTheStartAndIsLeftAsItIs) {
+    const TemporaryFolders folders;
+    const Path data = Folders::PersistentData();
+    std::filesystem::create_directories(data.parent_path());
+    for (const auto& plant : std::initializer_list<std::function<void()>>{
+             [&] { Files::Replace(data, "a file"); },
+             [&] { std::filesystem::create_symlink(folders.Root() / "gone", data); }}) {
+        std::filesystem::remove(data);
+        plant();
+        const auto before = std::filesystem::symlink_status(data).type();
+        EXPECT_THAT([] { FolderLock::Claim(); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr(data.string()), HasSubstr("not a folder"))));
+        EXPECT_EQ(std::filesystem::symlink_status(data).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(Folders::Preferences())) << "nothing is made";
+    }
 }
 
 TEST(Storage, SettingsTakeOnlyKnownKeysOfTheRightType) {
