@@ -80,7 +80,11 @@ TEST_F(Experiments, EveryEnrolmentOfAPassReachesTheDiskInOneWrite) {
     SaveData::SetCoins(5);
     SaveService::Save();
     int replaced = 0;
-    Files::InjectFaults([&](std::string_view operation) { return operation == "rename" && ++replaced < 0; });
+    const std::string previousCopy = (SaveService::PreviousPath() += Files::TemporaryMark).string();
+    Files::InjectFaults([&](std::string_view operation, const Path& path) {
+        replaced += operation == "rename" && !path.string().starts_with(previousCopy);
+        return false;
+    });
     ABHelper::EvaluateEligibleABs();
     Files::InjectFaults({});
 
