@@ -43,6 +43,8 @@ TEST(LevelCheck, TellsSoundLevelsFromThoseThatFallLeaveTheScreenCannotBeWonOrCan
     secondLiftsOut["tables"][1]["pos"].update({{"x", 2.5}, {"y", 8}});
     secondLiftsOut["objects"].push_back(Piece(CanCylinder));
     secondLiftsOut["objects"][1]["tableId"] = 1;
+    // The first stage clears itself, and the second is still looked at, from its own start.
+    const Json fallsOff = Stage({Piece(CanCylinder, 3)}, TableTop(2));
     // A stage needs no table 0.
     Json noTableZero = Stage({Piece(CanCylinder)});
     noTableZero["tables"][0]["id"] = 3;
