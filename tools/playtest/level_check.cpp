@@ -131,6 +131,8 @@ StandingReport LevelStands(Simulation& simulation, GameController& level) {
     StandingReport report;
     for (int stage = 0; stage < level.GetStageCount(); ++stage) {
         if (stage > 0) SkipToNextStage(simulation, level);
+        if (level.GetStageIndex() != stage || level.GetTables().empty())
+            throw std::runtime_error(fmt::format("stage {} was never brought in", stage + 1));
         report.inView &= StageStaysInView(level, stage);
         report.stands &= StageStands(simulation, level, stage);
     }
