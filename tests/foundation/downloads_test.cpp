@@ -212,7 +212,7 @@ TEST_F(NetworkZipInstall, AnArchivePastTheLimitsFailsAsADamagedOneDoes) {
     ExpectNothingBesideTheTarget();
 }
 
-TEST_F(NetworkZipInstall, TheTimeOutCoversTheExtractionToo) {
+TEST_F(NetworkZipInstall, TheTimeOutCoversTheDownloadAndNotTheExtraction) {
     FileTree levels;
     for (int level = 1; level <= 40; ++level) levels[fmt::format("Level{}.txt", level)] = "level";
     Files::InjectFaults([](std::string_view, const Path&) {
@@ -220,12 +220,15 @@ TEST_F(NetworkZipInstall, TheTimeOutCoversTheExtractionToo) {
         return false;
     });
     const auto start = std::chrono::steady_clock::now();
-    const auto install = Install({ZipOf(levels)}, 0.5f);
-    EXPECT_THROW(install.Result(), TaskCancelled);
+    Install({ZipOf(levels)}, 0.5f).Result();
     Files::InjectFaults({});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1.5s) << "40 files take 1.6 s at the least";
-    EXPECT_EQ(ReadTree(target), oldFiles);
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 0.5s) << "the disk was not slow enough";
+    EXPECT_EQ(ReadTree(target), levels);
     ExpectNothingBesideTheTarget();
+
+    const auto stalled = Install({.body = ZipOf(newFiles), .fault = Reply::Stall}, 0.2f);
+    EXPECT_THAT(MessageOf(stalled.Error()), testing::StartsWith("Download timed out after 0.2s: "));
+    EXPECT_EQ(stalled.Status(), TaskStatus::Cancelled);
 }
 
 TEST_F(NetworkZipInstall, ATimeOutOrTheTokenCancelsIt) {

@@ -21,4 +21,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An archive that arrived whole and was found to be of no use: damaged, past the limits, or refused by what
+/// was to read it. Fetching it again would give the same.
+class ArchiveRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace zb

@@ -1,6 +1,5 @@
 #include "foundation/downloads/zip_install_helper.h"
 
-#include <chrono>
 #include <vector>
 
 #include "foundation/utils/scope_exit.h"
@@ -37,28 +36,17 @@ void SweepTemporaries(const Path& target) {
 
 }  // namespace
 
-class ZipInstallHelper::Deadline {
-public:
-    explicit Deadline(float seconds)
-        : _end(std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                   std::chrono::duration<double>(seconds))) {}
-
-    bool HasPassed() const { return std::chrono::steady_clock::now() > _end; }
-
-private:
-    std::chrono::steady_clock::time_point _end;
-};
-
 struct ZipInstallHelper::Request {
     std::string zipUrl;
     Path extractedDir;
     float timeout;
     std::stop_token ct;
+    ContentCheck check;
 };
 
 Task<> ZipInstallHelper::DownloadAndInstallZipAsync(const std::string& zipUrl, const Path& extractedDir,
-                                                    float timeout, const std::stop_token& ct) {
+                                                    float timeout, const std::stop_token& ct,
+                                                    ContentCheck check) {
     if (IsBlank(zipUrl)) return Task<>::Failed(ArgumentError("URL is empty.", "zipUrl"));
     if (IsBlank(extractedDir.native()))
         return Task<>::Failed(ArgumentError("Extracted dir is empty.", "extractedDir"));
@@ -67,7 +55,7 @@ Task<> ZipInstallHelper::DownloadAndInstallZipAsync(const std::string& zipUrl, c
     const std::scoped_lock lock(InFlightLock);
     if (const auto running = InFlightByCollection.find(extractedDir); running != InFlightByCollection.end())
         return running->second;
-    const Request request{zipUrl, extractedDir, timeout, ct};
+    const Request request{zipUrl, extractedDir, timeout, ct, std::move(check)};
     auto task =
         Task<>::Run([request](const std::stop_token& stop) { RunInstallGuardedAsync(request, stop); });
     InFlightByCollection.emplace(extractedDir, task);
@@ -93,17 +81,24 @@ void ZipInstallHelper::InstallAsync(const Request& request, const std::stop_toke
     SweepTemporaries(target);
     const ScopeExit cleanUp([&] { SweepTemporaries(target); });
 
-    const Deadline deadline(request.timeout);
     DownloadHelper::DownloadToFileAsync(request.zipUrl, archive, request.timeout).Result();
-    ExtractZipToDirectoryAsync(archive, staging, request.ct, stop, deadline);
+    try {
+        ExtractZipToDirectoryAsync(archive, staging, request.ct, stop);
+        if (request.check) request.check(staging);
+    } catch (const std::system_error&) {
+        throw;  // Ours, not the archive's.
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& refusal) {
+        throw ArchiveRefused(refusal.what());
+    }
     ReplaceFolder(staging, target);
 }
 
 void ZipInstallHelper::ExtractZipToDirectoryAsync(const Path& archive, const Path& staging,
-                                                  const std::stop_token& ct, const std::stop_token& stop,
-                                                  const Deadline& deadline) {
+                                                  const std::stop_token& ct, const std::stop_token& stop) {
     ExtractZip(archive, staging, {}, [&] {
-        if (ct.stop_requested() || stop.stop_requested() || deadline.HasPassed()) throw TaskCancelled();
+        if (ct.stop_requested() || stop.stop_requested()) throw TaskCancelled();
     });
 }
 
