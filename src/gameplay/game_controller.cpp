@@ -48,11 +48,11 @@ void GameController::OnFirstFrame() {
 }
 
 void GameController::LoadLevel(int levelIndex) {
-    _levelData = LevelLoader::GetLevel(levelIndex);
+    auto [level, collectionName, collectionVersion] = LevelLoader::LoadLevel(levelIndex);
+    _levelData = std::move(level);
     _remainingMoves = _levelData.moveCount;
-    _collectionName = LevelCollectionHelper::GetCollectionToUse();
-    const auto metaData = LevelCollectionHelper::GetMetaDataForCollection(_collectionName);
-    _collectionVersion = metaData ? metaData->version : 0;
+    _collectionName = std::move(collectionName);
+    _collectionVersion = collectionVersion;
 }
 
 LevelStage GameController::LoadStage(int stageIndex) const {

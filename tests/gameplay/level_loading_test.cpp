@@ -191,6 +191,35 @@ TEST_F(LevelLoading, ACollectionWithoutALoopListIsPlayedAndReportedAsItself) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(LevelLoading, ALevelThatStandsInIsReportedAsTheCopyThatItCameFrom) {
+    Download("metadata.json", R"({"version": 4, "levelCount": 3})", "prod-13");
+    Download("Level1.txt", Level({TwoCans()}).dump(), "prod-13");
+    Download("Level2.txt", "{", "prod-13");
+    Download("metadata.json", R"({"version": 9, "levelCount": 100})");
+    Download("Level3.txt", "{");
+    Download("Level4.txt", Level({TwoCans()}).dump());
+    const struct {
+        const char* forced;
+        int progress;
+        const char* source;
+    } cases[] = {
+        {"", 1, "prod-13 4"},
+        {"", 2, "prod-14 1"},  // There is no built-in copy of prod-13.
+        {"prod-14", 3, "prod-14 1"},
+        {"prod-14", 4, "prod-14 9"},
+    };
+    for (const auto& [forced, progress, source] : cases) {
+        LevelCollectionHelper::SetForcedCollectionName(forced);
+        SaveData::SetLevel(progress);
+        Restart();
+        const Json start = Events("level_start").back();
+        EXPECT_EQ(fmt::format("{} {}", start["level_collection_name"].get<std::string>(),
+                              start["level_collection_version"].get<int>()),
+                  source)
+            << "level " << progress;
+    }
+}
+
 TEST_F(LevelLoading, ANameThatIsNoPlainFolderNeverReachesAPath) {
     for (const std::string name : {"..", ".", "../..", "/tmp", "a/b", "a\\b"}) {
         LevelCollectionHelper::SetForcedCollectionName(name);

@@ -129,10 +129,24 @@ std::optional<std::string> LevelCollectionHelper::GetLevelJson(int levelNumber) 
 
 std::optional<std::string> LevelCollectionHelper::GetLevelJsonForCollection(const std::string& name,
                                                                             int levelNumber) {
+    auto file = FindLevelFile(name, levelNumber);
+    return file ? std::optional(std::move(file->text)) : std::nullopt;
+}
+
+std::optional<LevelCollectionHelper::LevelFile> LevelCollectionHelper::FindLevelFile(const std::string& name,
+                                                                                     int levelNumber) {
     if (!IsValidName(name)) return std::nullopt;
     if (auto downloaded = TryReadDownloaded(GetExtractedLevelPath(name, levelNumber), CheckedLevelText))
-        return downloaded;
-    return TryReadBuiltIn(fmt::format("Levels/{0}/Level{1}", name, levelNumber), CheckedLevelText);
+        return LevelFile{std::move(*downloaded), true};
+    if (auto builtIn =
+            TryReadBuiltIn(fmt::format("Levels/{0}/Level{1}", name, levelNumber), CheckedLevelText))
+        return LevelFile{std::move(*builtIn), false};
+    return std::nullopt;
+}
+
+int LevelCollectionHelper::GetVersion(const std::string& name, bool isDownloaded) {
+    const auto metaData = isDownloaded ? GetMetaDataForCollection(name) : GetBuiltInMetaData(name);
+    return metaData ? metaData->version : 0;
 }
 
 Path LevelCollectionHelper::GetExtractedCollectionPath(const std::string& name) {

@@ -29,9 +29,20 @@ public:
 
     static std::optional<LevelCollectionMetaData> GetMetaDataForCollection(const std::string& name);
     static std::optional<LevelCollectionMetaData> GetMetaData();
-    /// The text of a level of the collection in use. LevelReader accepts it.
+    struct LevelFile {
+        /// LevelReader accepts it.
+        std::string text;
+        /// Rather than built in.
+        bool isDownloaded;
+    };
+
+    /// The text of a level of the collection in use.
     static std::optional<std::string> GetLevelJson(int levelNumber);
     static std::optional<std::string> GetLevelJsonForCollection(const std::string& name, int levelNumber);
+    /// The downloaded file if it can be used, else the built-in one.
+    static std::optional<LevelFile> FindLevelFile(const std::string& name, int levelNumber);
+    /// Of the copy, downloaded or built in, that a level file came from; 0 if it has none.
+    static int GetVersion(const std::string& name, bool isDownloaded);
     /// What shipped with the game, whatever has been downloaded since.
     static std::optional<LevelCollectionMetaData> GetBuiltInMetaData(const std::string& name);
 
