@@ -1,10 +1,12 @@
 #include "foundation/routines/routine_runner.h"
 #include "foundation/utils/version_helper.h"
 #include "gameplay/levels/level_collection_helper.h"
+#include "gameplay/levels/level_loader.h"
 #include "gameplay/levels/level_test_helper.h"
 #include "gameplay/levels/remote_collection_updater.h"
 #include "platform/core/background_work.h"
 #include "platform/core/frame_time.h"
+#include "platform/storage/resources.h"
 #include "platform/storage/settings.h"
 #include "services/remote_config/remote_config_updater.h"
 #include "services/services_test.h"
@@ -44,7 +46,9 @@ protected:
         EXPECT_TRUE(RemoteConfigUpdater::IsFetchComplete());
     }
 
-    void UpdateCollection(const Reply& info, const Reply& archive) {
+    /// Each case is an archive of its own, which no refusal of an earlier one keeps away.
+    void UpdateCollection(const Reply& info, const Reply& archive, bool forgetRefusals = true) {
+        if (forgetRefusals) std::filesystem::remove(summer.parent_path() / "refused.json");
         server.ServeObject("collections_v1/summer/info.json", info);
         server.ServeObject("collections_v1/summer/v.zip", archive);
         EXPECT_LT(Run(RemoteCollectionUpdater::EnsureCollectionReadyRoutine(Budget)), Budget + 0.7);
@@ -57,9 +61,16 @@ protected:
     static Reply CollectionInfo(int version) {
         return {fmt::format(R"({{"latestVersion": {}, "latestZipName": "v.zip"}})", version)};
     }
+    /// Its one level has as many balls as its version, plus 70.
     static FileTree Collection(int version) {
-        return {{"metadata.json",
-                 fmt::format(R"({{"version": {}, "levelCount": 1, "loopList": [1]}})", version)}};
+        return {
+            {"metadata.json", fmt::format(R"({{"version": {}, "levelCount": 1, "loopList": [1]}})", version)},
+            {"Level1.txt", LevelWithMoves(70 + version)}};
+    }
+    static std::string LevelWithMoves(int moves) {
+        Json level = ParseJson(Resources::Require("Levels/prod-14/Level1.txt"));
+        level["moveCount"] = moves;
+        return level.dump();
     }
     static Reply Late(Reply reply) {
         reply.delaySeconds = Budget / 2;
@@ -183,6 +194,73 @@ TEST_F(NetworkUpdates, OnlyACompletedInstallReplacesTheCollectionOrCountsAsSucce
     }
     EXPECT_EQ(log.Count(Info, "Update successful"), 1);
     EXPECT_LT(log.LongestLine(), ReadableLine);
+}
+
+TEST_F(NetworkUpdates, AnArchiveWithoutACollectionToPlayLeavesTheInstalledOneAndIsNotFetchedAgain) {
+    Activate(R"({"defaults": {"level_collection": "summer"}})");
+    UpdateCollection(CollectionInfo(2), {ZipOf(Collection(2))});
+    const FileTree good = Collection(3);
+    const std::string level = good.at("Level1.txt"), metaData = good.at("metadata.json");
+    const auto withMetaData = [&](const std::string& text) {
+        return FileTree{{"metadata.json", text}, {"Level1.txt", level}};
+    };
+    FileTree topFolder = {{"summer-3/", ""}};
+    for (const auto& [name, bytes] : good) topFolder["summer-3/" + name] = bytes;
+    FileTree twice = good;
+    twice["metadata.jsoX"] = R"({"version": 4, "levelCount": 1})";
+
+    const std::string none = "The archive holds no collection to play: ";
+    const std::pair<std::string, std::string> cases[] = {
+        {ZipOf({}), none + "it holds no files"},
+        {ZipOf({{"summer/", ""}, {"summer/levels/", ""}}), none + "it holds no files"},
+        {ZipOf({{"Level1.txt", level}}), none + "there is no metadata.json"},
+        {ZipOf(topFolder), none + "its files are in the folder \"summer-3\", not at the top"},
+        {ZipOf(withMetaData("{\"version\": 3,")), none + "metadata.json: [json.exception.parse_error"},
+        {ZipOf(withMetaData(std::string(10'000, '[') + std::string(10'000, ']'))),
+         none + "metadata.json: the document is nested too deeply"},
+        {ZipWithLinks(withMetaData("../../../../../etc/passwd"), {"metadata.json"}),
+         none + "metadata.json: [json.exception.parse_error"},
+        {ZipOf(withMetaData(R"({"version": 3, "levelCount": 0})")), none + "metadata.json: it has no levels"},
+        {ZipOf(withMetaData(R"({"version": 3, "levelCount": 1, "loopList": [1, 2]})")),
+         none + "metadata.json: its loop list names level 2, and the levels are 1 to 1"},
+        {ZipOf(withMetaData(R"({"version": 3, "levelCount": 2})")), none + "there is no Level2.txt"},
+        {ZipOf({{"metadata.json", metaData}, {"Level1.txt", R"({"moveCount": 3})"}}),
+         none + "Level1.txt: the list \"stages\" is missing"},
+        {ZipOf(withMetaData(R"({"version": 4, "levelCount": 1})")),
+         "The archive holds version 4, not the announced 3."},
+        {WithEntriesRenamed(ZipOf(twice), "metadata.jsoX", "metadata.json"),
+         "Can't read the archive: it holds the file metadata.json twice"},
+    };
+    for (const auto& [archive, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const std::string warning = "[RemoteCollection] Zip download & install failed for summer: " + reason;
+        const int fetched = server.CountRequests("v.zip"), warned = log.Count(LogLevel::Warning, warning);
+        UpdateCollection(CollectionInfo(3), {archive});
+        EXPECT_EQ(log.Count(LogLevel::Warning, warning), warned + 1);
+        EXPECT_EQ(ReadTree(summer), Collection(2));
+        const auto played = LevelLoader::LoadLevel(1);
+        EXPECT_EQ(played.level.moveCount, 72);
+        EXPECT_EQ(played.collectionName + " " + std::to_string(played.collectionVersion), "summer 2");
+
+        UpdateCollection(CollectionInfo(3), {archive}, false);
+        EXPECT_EQ(server.CountRequests("v.zip"), fetched + 1) << "fetched again";
+    }
+    EXPECT_EQ(log.Count(LogLevel::Info,
+                        "[RemoteCollection] summer v3 was refused before: v.zip is not fetched "
+                        "again."),
+              std::size(cases));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Update successful"), 1);
+
+    // A game that is newer, or a newer announcement, tries again.
+    Files::Replace(summer.parent_path() / "refused.json",
+                   R"({"latestVersion": 3, "latestZipName": "v.zip", "appVersion": "0.0.1"})");
+    UpdateCollection(CollectionInfo(3), {ZipOf(Collection(3))}, false);
+    EXPECT_EQ(ReadTree(summer), Collection(3));
+    UpdateCollection(CollectionInfo(4), {ZipOf({})}, false);
+    UpdateCollection(CollectionInfo(5), {ZipOf(Collection(5))}, false);
+    EXPECT_EQ(ReadTree(summer), Collection(5));
+    EXPECT_FALSE(exists(summer.parent_path() / "refused.json"));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Update successful"), 3);
 }
 
 TEST_F(NetworkUpdates, AnInfoRecordThatUsedUpTheBudgetStartsNoDownload) {

@@ -1,6 +1,9 @@
 #include "support/archives.h"
 
+#include <sys/stat.h>
 #include <zip.h>
+
+#include <stdexcept>
 
 namespace zb {
 
@@ -18,7 +21,7 @@ void Write32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int byte = 0; byte < 4; ++byte) bytes.at(at + byte) = static_cast<char>(value >> (8 * byte) & 0xFF);
 }
 
-std::string ArchiveOf(const FileTree& entries, zip_int32_t method) {
+std::string ArchiveOf(const FileTree& entries, zip_int32_t method, const std::set<std::string>& links = {}) {
     // The library writes nothing for an empty archive, which is just its end record.
     if (entries.empty()) return std::string("PK\5\6") + std::string(18, '\0');
 
@@ -29,6 +32,9 @@ std::string ArchiveOf(const FileTree& entries, zip_int32_t method) {
         const auto index =
             zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0);
+        if (links.contains(name))
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             (S_IFLNK | 0777u) << 16);
     }
     zip_close(archive);
 
@@ -46,6 +52,17 @@ std::string ArchiveOf(const FileTree& entries, zip_int32_t method) {
 std::string ZipOf(const FileTree& entries) { return ArchiveOf(entries, ZIP_CM_STORE); }
 
 std::string DeflatedZipOf(const FileTree& entries) { return ArchiveOf(entries, ZIP_CM_DEFLATE); }
+
+std::string ZipWithLinks(const FileTree& entries, const std::set<std::string>& links) {
+    return ArchiveOf(entries, ZIP_CM_STORE, links);
+}
+
+std::string WithEntriesRenamed(std::string zip, const std::string& from, const std::string& to) {
+    if (from.size() != to.size()) throw std::invalid_argument("The names differ in length.");
+    for (std::size_t at = zip.find(from); at != std::string::npos; at = zip.find(from, at + to.size()))
+        zip.replace(at, to.size(), to);
+    return zip;
+}
 
 std::string WithDeclaredSizes(std::string zip, std::uint32_t size) {
     constexpr std::size_t EndRecord = 22, DirectoryEntry = 46;

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/launch.h"
+#include "gameplay/levels/collection_folder.h"
 #include "gameplay/levels/level_collection_helper.h"
-#include "gameplay/levels/level_reader.h"
 #include "platform/core/errors.h"
 #include "platform/device/device.h"
 #include "platform/storage/folders.h"
@@ -17,14 +17,12 @@ namespace {
 
 const std::string CollectionUnderTest = "playtest";
 
+/// As the game judges a downloaded one; its levels are judged as they are played.
 int CountLevels(const Path& collection) {
-    const Path file = collection / "metadata.json";
     try {
-        const auto text = Files::ReadText(file, MiB);
-        if (!text) throw std::runtime_error("there is no such file");
-        return LevelReader::ReadMetaData(*text).levelCount;
+        return CollectionFolder::ReadMetaData(collection).levelCount;
     } catch (const std::exception& reason) {
-        throw FatalError(fmt::format("Can't use {}: {}", file.string(), reason.what()));
+        throw FatalError(fmt::format("Can't use {}: {}", collection.string(), reason.what()));
     }
 }
 

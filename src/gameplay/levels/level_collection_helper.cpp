@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "gameplay/levels/collection_folder.h"
 #include "gameplay/levels/level_reader.h"
 #include "platform/core/errors.h"
 #include "platform/storage/folders.h"
@@ -105,8 +106,8 @@ bool LevelCollectionHelper::IsValidName(const std::string& name) {
 std::optional<LevelCollectionMetaData> LevelCollectionHelper::GetMetaDataForCollection(
     const std::string& name) {
     if (!IsValidName(name)) return std::nullopt;
-    auto downloaded =
-        TryReadDownloaded(GetExtractedCollectionPath(name) / "metadata.json", LevelReader::ReadMetaData);
+    auto downloaded = TryReadDownloaded(CollectionFolder::MetaDataPath(GetExtractedCollectionPath(name)),
+                                        LevelReader::ReadMetaData);
     return downloaded ? downloaded : GetBuiltInMetaData(name);
 }
 
@@ -155,7 +156,7 @@ Path LevelCollectionHelper::GetExtractedCollectionPath(const std::string& name) 
 }
 
 Path LevelCollectionHelper::GetExtractedLevelPath(const std::string& name, int levelNumber) {
-    return GetExtractedCollectionPath(name) / fmt::format("Level{0}.txt", levelNumber);
+    return CollectionFolder::LevelPath(GetExtractedCollectionPath(name), levelNumber);
 }
 
 }  // namespace zb

@@ -105,10 +105,10 @@ public:
         if (!Has(key) || !_json[key].is_array()) Refuse("the list \"{}\" is missing", key);
         return _json[key];
     }
-    template <class T>
-    std::vector<T> Records(const char* key, std::size_t most, T (*read)(const Record&)) const {
+    template <class Read>
+    auto Records(const char* key, std::size_t most, Read read) const {
         if (List(key).size() > most) Refuse("there are more than {} \"{}\"", most, key);
-        std::vector<T> records;
+        std::vector<decltype(read(*this))> records;
         for (const Json& item : List(key)) records.push_back(read(Record(item, key)));
         return records;
     }
@@ -123,7 +123,7 @@ private:
     const Json& _json;
 };
 
-LevelObjectData ReadObject(const Record& record) {
+LevelObjectData ReadObject(const Record& record, const ObjectData& catalogue) {
     LevelObjectData object;
     object.tableId = record.Int("tableId");
     object.type = static_cast<ObjectType>(record.Int("type"));
@@ -135,7 +135,7 @@ LevelObjectData ReadObject(const Record& record) {
     for (const char* known : {"tableId", "type", "size", "pos", "rot"}) extra.erase(known);
     if (!extra.empty()) object.extra = std::make_shared<const nlohmann::json>(std::move(extra));
 
-    if (!Resources::Load<ObjectData>(ObjectData::ResourceName).Get(object.type, object.size))
+    if (!catalogue.Get(object.type, object.size))
         Refuse("there is no object of type {} and size ({}, {}, {})", record.Int("type"), object.size.x,
                object.size.y, object.size.z);
     if (object.type == ObjectType::Disc && record.Float("diameter", 1) < MinDivisor)
@@ -214,8 +214,9 @@ void CheckPlace(const LevelObjectData& object, const LevelTableData& table) {
         Refuse("an object starts outside the field, at ({}, {}, {})", place.x, place.y, place.z);
 }
 
-LevelStageData ReadStage(const Record& record) {
-    LevelStageData stage{record.Records("objects", LevelReader::MaxObjectsPerStage, ReadObject),
+LevelStageData ReadStage(const Record& record, const ObjectData& catalogue) {
+    const auto readObject = [&](const Record& object) { return ReadObject(object, catalogue); };
+    LevelStageData stage{record.Records("objects", LevelReader::MaxObjectsPerStage, readObject),
                          record.Records("tables", MaxTables, ReadTable),
                          record.Records("blockers", MaxBlockers, ReadBlocker)};
     if (stage.objects.empty()) Refuse("a stage has no objects");
@@ -238,12 +239,17 @@ void CheckLength(std::string_view text) {
 }  // namespace
 
 LevelData LevelReader::ReadLevel(std::string_view json) {
+    return ReadLevel(json, Resources::Load<ObjectData>(ObjectData::ResourceName));
+}
+
+LevelData LevelReader::ReadLevel(std::string_view json, const ObjectData& catalogue) {
     CheckLength(json);
     const Json document = ParseJson(json);
     const Record record(document, "level");
     LevelData level{record.Int("levelIndex"), record.Int("moveCount"),
                     record.Choice("difficulty", LevelDifficulty::SuperHard),
-                    record.Records("stages", MaxStages, ReadStage)};
+                    record.Records("stages", MaxStages,
+                                   [&](const Record& stage) { return ReadStage(stage, catalogue); })};
     if (level.stages.empty()) Refuse("it has no stages");
     if (level.moveCount < 1) Refuse("it has no moves");
     return level;

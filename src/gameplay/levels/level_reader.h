@@ -4,6 +4,7 @@
 
 #include "gameplay/levels/level_collection_meta_data.h"
 #include "gameplay/levels/level_data.h"
+#include "gameplay/world/object_data.h"
 
 namespace zb {
 
@@ -16,8 +17,10 @@ public:
     /// The most objects that a stage may have; the reader's other limits stand beside its code.
     static constexpr std::size_t MaxObjectsPerStage = 150;
 
-    /// Needs the "ObjectData" resource, to check every object's kind and size.
+    /// Needs the "ObjectData" resource, to check every object's kind and size. Main thread only.
     static LevelData ReadLevel(std::string_view json);
+    /// With the catalogue given, any thread.
+    static LevelData ReadLevel(std::string_view json, const ObjectData& catalogue);
     static LevelCollectionMetaData ReadMetaData(std::string_view json);
 };
 

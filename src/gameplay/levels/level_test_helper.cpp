@@ -2,10 +2,12 @@
 
 #include "foundation/downloads/download_helper.h"
 #include "foundation/utils/text_utils.h"
+#include "gameplay/levels/collection_folder.h"
 #include "gameplay/levels/level_collection_helper.h"
 #include "platform/archive/zip_archive.h"
 #include "platform/core/log.h"
 #include "platform/storage/folder_swap.h"
+#include "platform/storage/resources.h"
 #include "services/net/file_store.h"
 
 namespace zb {
@@ -30,6 +32,7 @@ void Sync(const std::string& collectionName) {
         FileStore::ObjectUrl(FileStore::TestBucket(), "levels/" + collectionName + ".zip");
     DownloadHelper::DownloadToFileAsync(url, archive).Result();
     ExtractSafely(archive, staging);
+    CollectionFolder::Check(staging, Resources::Load<ObjectData>(ObjectData::ResourceName));
     ReplaceFolder(staging, extracted);
     Log::Info("[Levels] Ready at: {}", extracted.string());
 }

@@ -4,9 +4,12 @@
 
 #include "foundation/downloads/zip_install_helper.h"
 #include "foundation/routines/routine_runner.h"
+#include "foundation/utils/version_helper.h"
+#include "gameplay/levels/collection_folder.h"
 #include "gameplay/levels/level_collection_helper.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
+#include "platform/storage/resources.h"
 #include "services/net/file_store.h"
 #include "services/net/service_address.h"
 #include "services/net/time_budget.h"
@@ -22,6 +25,54 @@ struct RemoteCollectionInfo {
         ReadField(json, "latestVersion", info.latestVersion);
         ReadField(json, "latestZipName", info.latestZipName);
     }
+};
+
+/// An archive that this version of the game refused. Fetching it again would only be refused again, until
+/// the store announces another or the game is updated.
+struct RefusedArchive {
+    RemoteCollectionInfo info;
+    std::string appVersion;
+
+    static Path PathFor(const std::string& collection) {
+        return LevelCollectionHelper::GetExtractedCollectionPath(collection).parent_path() / "refused.json";
+    }
+
+    static RefusedArchive Now(const RemoteCollectionInfo& info) {
+        return {info, VersionHelper::GetVersion()};
+    }
+
+    bool operator==(const RefusedArchive& other) const {
+        return info.latestVersion == other.info.latestVersion &&
+               info.latestZipName == other.info.latestZipName && appVersion == other.appVersion;
+    }
+
+    static std::optional<RefusedArchive> Find(const std::string& collection) {
+        try {
+            const auto text = Files::ReadText(PathFor(collection), MaxBytes);
+            if (!text) return std::nullopt;
+            const Json json = ParseJson(*text);
+            RefusedArchive refused;
+            ReadJson(json, refused.info);
+            ReadField(json, "appVersion", refused.appVersion);
+            return refused;
+        } catch (const std::exception&) {
+            return std::nullopt;  // Then the archive is only fetched once more.
+        }
+    }
+
+    void Keep(const std::string& collection) const {
+        const Json json = {{"latestVersion", info.latestVersion},
+                           {"latestZipName", info.latestZipName},
+                           {"appVersion", appVersion}};
+        Files::Replace(PathFor(collection), WriteJson(json));
+    }
+
+    static void Forget(const std::string& collection) {
+        std::error_code absent;
+        std::filesystem::remove(PathFor(collection), absent);
+    }
+
+    static constexpr std::size_t MaxBytes = 4096;
 };
 
 std::optional<int> LocalVersion(const std::string& collection) {
@@ -53,17 +104,55 @@ bool IsUpToDate(const std::string& collection, int local, int latest) {
     return local >= latest;
 }
 
-Routine Install(std::string collection, std::string zipName, float timeoutSeconds) {
+/// The unpacked archive must be the announced version of a collection that the game can play whole.
+ZipInstallHelper::ContentCheck CollectionCheck(int announced) {
+    const ObjectData& catalogue = Resources::Load<ObjectData>(ObjectData::ResourceName);
+    return [&catalogue, announced](const Path& unpacked) {
+        int version = 0;
+        try {
+            version = CollectionFolder::Check(unpacked, catalogue).version;
+        } catch (const std::invalid_argument& reason) {
+            throw std::invalid_argument(
+                fmt::format("The archive holds no collection to play: {}", reason.what()));
+        }
+        if (version != announced)
+            throw std::invalid_argument(
+                fmt::format("The archive holds version {}, not the announced {}.", version, announced));
+    };
+}
+
+bool IsRefused(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ArchiveRefused&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Routine Install(std::string collection, RemoteCollectionInfo info, float timeoutSeconds) {
     const auto install = ZipInstallHelper::DownloadAndInstallZipAsync(
-        RemoteCollectionUpdater::BuildCollectionZipUrl(collection, zipName),
-        LevelCollectionHelper::GetExtractedCollectionPath(collection), timeoutSeconds);
+        RemoteCollectionUpdater::BuildCollectionZipUrl(collection, info.latestZipName),
+        LevelCollectionHelper::GetExtractedCollectionPath(collection), timeoutSeconds, {},
+        CollectionCheck(info.latestVersion));
     while (!install.IsCompleted()) co_await NextFrame();
-    if (install.Succeeded())
+    if (install.Succeeded()) {
+        RefusedArchive::Forget(collection);
         Log::Info("[RemoteCollection] Update successful for {}, version={}", collection,
                   VersionText(LocalVersion(collection), ""));
-    else
-        Log::Warning("[RemoteCollection] Zip download & install failed for {}: {}", collection,
-                     MessageOf(install.Error()));
+        co_return;
+    }
+    Log::Warning("[RemoteCollection] Zip download & install failed for {}: {}", collection,
+                 MessageOf(install.Error()));
+    if (IsRefused(install.Error())) RefusedArchive::Now(info).Keep(collection);
+}
+
+bool WasRefused(const std::string& collection, const RemoteCollectionInfo& info) {
+    if (RefusedArchive::Find(collection) != RefusedArchive::Now(info)) return false;
+    Log::Info("[RemoteCollection] {} v{} was refused before: {} is not fetched again.", collection,
+              info.latestVersion, Log::Excerpt(info.latestZipName));
+    return true;
 }
 
 }  // namespace
@@ -111,6 +200,7 @@ Routine RemoteCollectionUpdater::RunDownloadRoutine(float timeoutSeconds) {
     }
     const auto info = ParseInfo(collection, infoText);
     if (!info || (local && IsUpToDate(collection, *local, info->latestVersion))) co_return;
+    if (WasRefused(collection, *info)) co_return;
 
     const float remaining = budget.Remaining();
     if (remaining <= 0) {
@@ -119,7 +209,7 @@ Routine RemoteCollectionUpdater::RunDownloadRoutine(float timeoutSeconds) {
     }
     Log::Info("[RemoteCollection] Downloading {} v{}, local={}", collection, info->latestVersion,
               VersionText(local, "none"));
-    co_await Install(collection, info->latestZipName, remaining);
+    co_await Install(collection, *info, remaining);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a routine outlives its caller's arguments.

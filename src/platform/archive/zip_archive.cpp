@@ -76,7 +76,7 @@ std::vector<Entry> ListFiles(zip_t* archive, const Path& root, const ZipLimits& 
     if (count > limits.items) refuseCount();
 
     std::vector<Entry> files;
-    std::set<Path> folders;
+    std::set<Path> folders, destinations;
     Budget declared(limits);
     for (zip_uint64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
@@ -84,6 +84,9 @@ std::vector<Entry> ListFiles(zip_t* archive, const Path& root, const ZipLimits& 
             Fail(zip_strerror(archive));
         if (!Path(stat.name).has_filename()) continue;
         const Entry& file = files.emplace_back(index, stat.name, DestinationOf(stat.name, root));
+        // Which copy would win is up to the order of the entries, which tools that list an archive differ on.
+        if (!destinations.insert(file.destination).second)
+            Fail(fmt::format("it holds the file {} twice", Log::Excerpt(file.name)));
         const std::uint64_t size = stat.valid & ZIP_STAT_SIZE ? stat.size : 0;
         declared.Add(file.name, size, size);
         for (Path folder = file.destination.parent_path(); folder.native().size() >= root.native().size();

@@ -30,8 +30,8 @@ struct ZipLimits {
 };
 
 /// Writes the archive's files, synced, into `folder`, which is made if need be. Folder entries are skipped
-/// and links become plain files. A damaged archive, or one past the limits, throws, and leaves what was
-/// written so far. `betweenBlocks` may throw to give up. Any thread.
+/// and links become plain files. A damaged archive, one past the limits, or one that names a file twice,
+/// throws, and leaves what was written so far. `betweenBlocks` may throw to give up. Any thread.
 void ExtractZip(
     const Path& archive, const Path& folder, const ZipLimits& limits = {},
     const std::function<void()>& betweenBlocks = [] {});
