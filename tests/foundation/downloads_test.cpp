@@ -63,6 +63,16 @@ TEST_F(NetworkDownloads, AFailureEndsTheTaskAndKeepsTheOldFile) {
               "Output path is empty.");
 }
 
+TEST_F(NetworkDownloads, TheSchemeOfAnAddressIsReadInAnyCase) {
+    server.Serve("/text", {"hello"});
+    for (const char* scheme : {"HTTP", "hTtP"}) {
+        const std::string url = scheme + server.Url("/text").substr(4);
+        Settings::Override(fmt::format(R"({{"storeHost": "{}"}})", url));
+        EXPECT_EQ(DownloadHelper::DownloadTextAsync(url).Result(), "hello") << url;
+    }
+    EXPECT_NO_THROW(Settings::Override(R"({"storeHost": "HTTPS://127.0.0.1:8"})"));
+}
+
 TEST_F(NetworkDownloads, TheTimeOutCoversTheBody) {
     const std::string url = server.Url("/stall");
     server.Serve("/stall", {.body = "never whole", .fault = Reply::Stall});

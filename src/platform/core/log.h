@@ -35,7 +35,8 @@ public:
 
     static void Write(LogLevel level, std::string_view message);
 
-    /// The beginning of the text, on one line: control characters become spaces, and what is cut is counted.
+    /// The beginning of the text, on one line, in UTF-8: control characters become spaces, bytes that are not
+    /// UTF-8 the replacement character, and what is cut is counted.
     static std::string Excerpt(std::string_view text);
     /// "64 MiB", "512 KiB" or "300 bytes"; the largest unit that divides it.
     static std::string Size(std::uint64_t bytes);

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/core/log.h"
+#include "platform/net/web_address.h"
 #include "platform/storage/settings.h"
 
 namespace zb {
@@ -127,7 +128,7 @@ private:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("http://") ? "http,https" : "https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, WebAddress::IsSecure(_request.url) ? "https" : "http,https");
         // This takes the place of the system's bundle only; its folder of authorities is still searched.
         if (const std::string caFile = Settings::Text("caFile"); !caFile.empty())
             Set(CURLOPT_CAINFO, caFile.c_str());
@@ -194,7 +195,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const std::stop_token&
 }
 
 std::optional<HttpResponse> HttpClient::Refusal(std::string_view url) {
-    if (url.starts_with("https://") || url.starts_with("http://")) return std::nullopt;
+    if (WebAddress::IsValid(url)) return std::nullopt;
     return HttpResponse{.outcome = HttpOutcome::NetworkError, .error = "The service has no address."};
 }
 

@@ -65,7 +65,7 @@ public:
     /// Blocks until the request is over.
     static HttpResponse Send(const HttpRequest& request, const std::stop_token& stop = {});
 
-    /// The failure that Send gives at once for an address without a scheme, which is what a service left
+    /// The failure that Send gives at once for what is no WebAddress, which is what a service left
     /// empty in the settings leads to. Asking first saves a thread and keeps an offline launch repeatable.
     static std::optional<HttpResponse> Refusal(std::string_view url);
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/errors.h"
+#include "platform/net/web_address.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
 
@@ -28,19 +29,13 @@ std::string ReadSettingsFile(const Path& file) {
 /// The settings that name a service by its scheme and host. One left empty keeps the game off that service.
 constexpr std::array AddressKeys{"storeHost", "geoServiceBaseUrl", "apiBaseUrl"};
 
-bool IsWebAddress(std::string_view address) {
-    for (const std::string_view scheme : {"http://", "https://"})
-        if (address.starts_with(scheme) && address.size() > scheme.size()) return true;
-    return false;
-}
-
 /// Only of the keys that `settings` names, and of the right type; Merge and ValueOf see to the rest.
 void CheckAddresses(const Json& settings, std::string_view source) {
     for (const char* key : AddressKeys) {
         const auto found = settings.find(key);
         if (found == settings.end() || !found->is_string()) continue;
         const auto& address = found->get_ref<const std::string&>();
-        if (!address.empty() && !IsWebAddress(address))
+        if (!address.empty() && !WebAddress::IsValid(address))
             Refuse(source,
                    fmt::format("the setting \"{}\" must be an http or https address, or empty, not \"{}\"",
                                key, address));
