@@ -299,12 +299,16 @@ TEST_F(NetworkUpdates, TheDebugInstallationTakesOnlyASafeArchive) {
     LevelTestHelper::SyncLevels("summer");
     EXPECT_TRUE(log.Has(LogLevel::Info, "[Levels] Ready at: " + summer.string()));
 
-    server.ServeObject("levels/summer.zip", {ZipOf({{"../extracted/metadata.json", ""}})}, "zumbleroo-test");
-    LevelTestHelper::SyncLevels("summer");
-    EXPECT_TRUE(
-        log.Has(LogLevel::Error,
-                "[Levels] Sync failed for 'summer':\nUnsafe zip entry path: ../extracted/metadata.json"));
-    EXPECT_EQ(ReadTree(summer), Collection(3));
+    const std::pair<std::string, std::string> refusals[] = {
+        {ZipOf({{"../extracted/metadata.json", ""}}), "Unsafe zip entry path: ../extracted/metadata.json"},
+        {ZipOf({{"metadata.json", R"({"version": 4, "levelCount": 2})"}}), "there is no Level1.txt"},
+    };
+    for (const auto& [archive, reason] : refusals) {
+        server.ServeObject("levels/summer.zip", {archive}, "zumbleroo-test");
+        LevelTestHelper::SyncLevels("summer");
+        EXPECT_TRUE(log.Has(LogLevel::Error, "[Levels] Sync failed for 'summer':\n" + reason)) << reason;
+        EXPECT_EQ(ReadTree(summer), Collection(3));
+    }
 }
 
 TEST_F(NetworkUpdates, ANameThatIsNoPlainFolderNameIsNeverFetchedOrWritten) {

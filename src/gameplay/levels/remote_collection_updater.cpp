@@ -1,5 +1,6 @@
 #include "gameplay/levels/remote_collection_updater.h"
 
+#include <memory>
 #include <utility>
 
 #include "foundation/downloads/zip_install_helper.h"
@@ -104,13 +105,15 @@ bool IsUpToDate(const std::string& collection, int local, int latest) {
     return local >= latest;
 }
 
-/// The unpacked archive must be the announced version of a collection that the game can play whole.
+/// The unpacked archive must be the announced version of a collection that the game can play whole. The
+/// check has a catalogue of its own, which outlives whatever the main thread does meanwhile.
 ZipInstallHelper::ContentCheck CollectionCheck(int announced) {
-    const ObjectData& catalogue = Resources::Load<ObjectData>(ObjectData::ResourceName);
-    return [&catalogue, announced](const Path& unpacked) {
+    auto catalogue =
+        std::make_shared<const ObjectData>(Resources::Load<ObjectData>(ObjectData::ResourceName));
+    return [catalogue, announced](const Path& unpacked) {
         int version = 0;
         try {
-            version = CollectionFolder::Check(unpacked, catalogue).version;
+            version = CollectionFolder::Check(unpacked, *catalogue).version;
         } catch (const std::invalid_argument& reason) {
             throw std::invalid_argument(
                 fmt::format("The archive holds no collection to play: {}", reason.what()));
