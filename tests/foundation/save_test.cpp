@@ -10,6 +10,7 @@
 #include "foundation/player_state/save_format.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
+#include "services/attribution/attribution_helper.h"
 #include "support/engine_test.h"
 #include "support/hang_limit.h"
 
@@ -288,6 +289,50 @@ TEST_F(Save, ATextTooLongToReadBackIsWrittenAsItsDefault) {
     SaveData::SetCountry(std::string(SaveFormat::MaxTextBytes, 'n'));
     EXPECT_EQ(nlohmann::json::parse(FileBytes())["campaign"], "");
     EXPECT_EQ(nlohmann::json::parse(FileBytes())["country"], SaveData::Country());
+}
+
+TEST_F(Save, WhatTheGameTakesInIsReadBackTheSame) {
+    // Each text as long as the place where it comes in lets it be, beginning with what JSON escapes.
+    const auto longest = [](std::size_t bytes) {
+        std::string text = "\"\\/\n\x01\x7F\u00E9\u20AC\U0001F600";
+        return text + std::string(bytes - text.size(), 'x');
+    };
+    SaveData::SetUserId("7d3f0c1e-6b2a-4c55-9a0e-3d1f2b4c5a6e");
+    SaveData::SetCampaign(longest(AttributionHelper::MaxCampaignBytes));
+    SaveData::SetCountry("TR");
+    SaveData::SetSegment("BlendedUser");
+    SaveData::SetBuildEnvironment("prod");
+    SaveData::SetPendingSessionEndUnixSec(INT64_MAX);
+    SaveData::SetPendingSessionActiveDurationSec(0.1f + 0.2f);
+    PersistedABEntries entries;
+    for (int index = 0; index < 3; ++index)
+        entries.data.push_back({longest(SaveFormat::MaxTextBytes) + char('a' + index), 0.7f / 3, index});
+    entries.data.back().variantId.reset();
+    SaveData::SetABEntries(entries);
+    SaveData::Purchases().purchases.push_back(
+        {"vusk.bramblebop.starterpack", 4.99f, "USD", longest(SaveFormat::MaxTextBytes)});
+    SaveService::HandleChange(SaveBehaviour::SaveNow);
+
+    const std::string written = FileBytes().substr(ByteOrderMark.size());
+    SaveData readBack;
+    EXPECT_THAT(SaveFormat::Read(written, readBack), testing::IsEmpty());
+    EXPECT_EQ(SaveFormat::Write(readBack), written);
+}
+
+TEST_F(Save, ARecordTooLargeToReadBackLeavesTheLastFileUntilItFitsAgain) {
+    SaveData::SetCoins(7);
+    SaveService::Save();
+    const std::string before = FileBytes();
+    const PersistedPurchaseItem item{"vusk.bramblebop.coin1", 0.99f, "USD", std::string(1000, 'o')};
+    SaveData::Purchases().purchases.assign(SaveFormat::MaxFileBytes / 1000, item);
+    SaveService::HandleChange(SaveBehaviour::SaveNow);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "more than a save file can hold"));
+
+    SaveData::Purchases().purchases.resize(SaveFormat::MaxFileBytes / 1100);
+    sim.RunSeconds(1.1);
+    EXPECT_EQ(nlohmann::json::parse(FileBytes())["purchases"]["purchases"].size(),
+              SaveFormat::MaxFileBytes / 1100);
 }
 
 TEST_F(Save, TheWarningNamesTheFirstTenDroppedKeysAndCountsTheRest) {

@@ -154,12 +154,15 @@ TEST_F(Experiments, TheFirstCampaignEnrolsThePlayerAndFetchesTheNewCollection) {
         "controlledKeys": ["level_collection"], "conditions": [{"type": "segment", "segments": ["BlendedUser"]}],
         "variants": [{"variantId": 4, "ratio": 1, "values": {"level_collection": "blend"}}]}]})");
     StartAnalytics();
-    for (const char* campaign : {"", "a_BLDROAS", "later"}) {
+    const std::string tooLong = std::string(AttributionHelper::MaxCampaignBytes, 'c') + "_BLDROAS";
+    for (const std::string& campaign :
+         {std::string(), tooLong, std::string("a_BLDROAS"), std::string("later")}) {
         Settings::Override(fmt::format(R"({{"standIns": {{"campaign": "{}"}}}})", campaign));
         AttributionHelper::Init();
         sim.RunSeconds(1);
     }
     EXPECT_EQ(SaveData::Campaign(), "a_BLDROAS");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "taken as none"));
     ASSERT_EQ(SentEventNames(), (TextList{"segment_decided", "ab_enter", "attribution_updated"}));
     EXPECT_THAT(KeysOf(Sent("attribution_updated")[0]),
                 testing::StartsWith("network campaign adgroup creative tracker_name tracker_token event_id"));

@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "foundation/player_state/save_data.h"
+#include "foundation/player_state/save_format.h"
 #include "meta/popups/popup_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/sandbox_ledger.h"
@@ -236,6 +237,15 @@ TEST_F(Purchases, AnOrderWhosePurchaseRecordWasDamagedIsGrantedOnceFromThePrevio
     EXPECT_EQ(SavedCoins(), 6400);
     EXPECT_TRUE(IsLastOrderConfirmed());
     EXPECT_TRUE(PersistedPurchasesHelper::HoldsOrder("granted, not yet confirmed"));
+}
+
+TEST_F(Purchases, AnOrderWhoseIdTheRecordCantKeepIsLeftWithTheStore) {
+    SandboxLedger::AddPaid({std::string(SaveFormat::MaxTextBytes + 1, 'o'), {"vusk.bramblebop.coin1"}});
+    LaunchAndConnect();
+    EXPECT_EQ(SaveData::Coins(), 1000);
+    EXPECT_THAT(SaveData::Purchases().purchases, IsEmpty());
+    EXPECT_FALSE(IsLastOrderConfirmed());
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "which the purchase record can't keep"));
 }
 
 TEST_F(Purchases, AScreenThatThrowsDoesNotGetTheOrderDeliveredTwice) {

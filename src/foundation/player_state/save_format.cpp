@@ -163,7 +163,16 @@ struct Reader {
 
 }  // namespace
 
-std::string SaveFormat::Write(SaveData& record) { return Writer::Text(record); }
+bool SaveFormat::KeepsWhole(std::string_view text) { return text.size() <= MaxTextBytes && IsUtf8(text); }
+
+std::string SaveFormat::Write(SaveData& record) {
+    std::string text = Writer::Text(record);
+    if (text.size() > MaxFileBytes)
+        throw std::system_error(
+            std::make_error_code(std::errc::file_too_large),
+            fmt::format("the record has grown to {} bytes, more than a save file can hold", text.size()));
+    return text;
+}
 
 std::vector<std::string> SaveFormat::Read(std::string_view text, SaveData& record) {
     std::vector<std::string> dropped;

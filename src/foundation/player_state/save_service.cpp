@@ -33,8 +33,7 @@ void SaveService::EnsureInitialized() {
 
 namespace {
 
-/// The record is a few kilobytes; a file far beyond that is not one that we wrote.
-constexpr std::size_t MaxSaveBytes = MiB;
+constexpr std::size_t MaxSaveBytes = SaveFormat::MaxFileBytes;
 
 std::string Listed(const std::vector<std::string>& keys) {
     constexpr std::size_t MaxNamed = 10;

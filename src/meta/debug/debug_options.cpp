@@ -47,7 +47,12 @@ void DebugOptions::ClearPersistentData() {
 void DebugOptions::OpenMediationDebugger() { AdMediation::Current().ShowMediationDebugger(); }
 
 std::string DebugOptions::Campaign() { return SaveData::Campaign(); }
-void DebugOptions::SetCampaign(const std::string& campaign) { SaveData::SetCampaign(campaign); }
+void DebugOptions::SetCampaign(const std::string& campaign) {
+    if (campaign.size() > AttributionHelper::MaxCampaignBytes)
+        throw std::invalid_argument(
+            fmt::format("a campaign is at most {} bytes long", AttributionHelper::MaxCampaignBytes));
+    SaveData::SetCampaign(campaign);
+}
 
 UserSegment DebugOptions::Segment() {
     const UserSegment persisted = SegmentationHelper::GetPersistedSegment();

@@ -6,6 +6,8 @@
 #include "gameplay/levels/level_collection_helper.h"
 #include "gameplay/levels/remote_collection_updater.h"
 #include "platform/ads/ad_info.h"
+#include "platform/core/log.h"
+#include "platform/storage/json.h"
 #include "platform/storage/settings.h"
 #include "services/ab_testing/ab_helper.h"
 #include "services/ab_testing/segmentation_helper.h"
@@ -76,6 +78,11 @@ void AttributionHelper::SetABParameters() {
 
 void AttributionHelper::OnAttributionChanged(const std::optional<Attribution>& attribution) {
     if (!attribution || !attribution->campaign || !SaveData::Campaign().empty()) return;
+    if (attribution->campaign->size() > MaxCampaignBytes || !IsUtf8(*attribution->campaign))
+        return Log::Warning(
+            "[Attribution] The campaign, of {} bytes, is not a name that the game can keep; "
+            "it is taken as none.",
+            attribution->campaign->size());
     const std::string collectionBefore = LevelCollectionHelper::GetConfiguredCollection();
 
     SaveData::SetCampaign(*attribution->campaign);

@@ -19,6 +19,10 @@ struct AttributionEventKeys {
 /// Main thread only.
 class AttributionHelper {
 public:
+    /// Campaign names are short. A far longer one is not a name, and it would go out with events and into the
+    /// save for good.
+    static constexpr std::size_t MaxCampaignBytes = 256;
+
     static std::string AppToken();
 
     static void Init();

@@ -5,6 +5,7 @@
 #include "foundation/inventory/inventory_helper.h"
 #include "foundation/inventory/timed_inventory_helper.h"
 #include "foundation/player_state/save_data.h"
+#include "foundation/player_state/save_format.h"
 #include "foundation/registry/kept_object.h"
 #include "foundation/utils/common_utils.h"
 #include "meta/popups/popup_controller.h"
@@ -169,6 +170,14 @@ void IAPManager::OnPurchasePending(const Order& order) {
         Log::Warning("[IAP] OnPurchasePending with no PurchasedProductInfo.");
         // Nothing can be granted without knowing what was paid for, so the order stays with the store, which
         // delivers it again.
+        return FailOpenPurchases(PurchaseFailureReason::Unknown);
+    }
+    if (!SaveFormat::KeepsWhole(order.transactionId)) {
+        // The record could not name it, so a delivery after a crash would be granted again.
+        Log::Warning(
+            "[IAP] OnPurchasePending with an order id of {} bytes, which the purchase record can't "
+            "keep.",
+            order.transactionId.size());
         return FailOpenPurchases(PurchaseFailureReason::Unknown);
     }
     if (!IsGranted(order))
