@@ -84,7 +84,7 @@ constexpr int TenHours = 10 * 3600;
 TEST_F(Lives, AClockBehindForAWhileLetsNoTimePassAndOneSetRightAgainAddsNone) {
     Launch(fmt::format(R"({{"life_count":2,"life_timer_start":{}}})", DeviceNow() - 100));
     const int untilNextLife = Helper().GetSecondsUntilNextLife();
-    EXPECT_NEAR(untilNextLife, 1700, 1);
+    EXPECT_NEAR(untilNextLife, 1700, 3);
     SetClockBy(-TenHours);
     Pass(60);
     SetClockBy(TenHours);

@@ -29,8 +29,14 @@ std::int64_t LatestTimerTime() {
 struct Anchor {
     const Clock* clock;
     std::int64_t unixMilliseconds;
-    double realSeconds;
+    std::int64_t realMilliseconds;
 };
+
+/// In whole milliseconds, as the wall clock counts, so that the two agree to the millisecond while the
+/// device clock is left alone.
+std::int64_t RealMilliseconds(const Clock& clock) {
+    return static_cast<std::int64_t>(clock.RealSeconds() * 1000);
+}
 
 std::int64_t TimerMilliseconds() {
     static std::optional<Anchor> anchor;
@@ -41,10 +47,10 @@ std::int64_t TimerMilliseconds() {
         // the tick, which comes as the device clock's does, finds a whole second gone.
         const std::int64_t latest = LatestTimerTime() * 1000 + wall % 1000;
         const bool believable = latest <= wall + MaxSecondsAhead * 1000;
-        anchor = Anchor{&clock, believable ? std::max(wall, latest) : wall, clock.RealSeconds()};
+        anchor = Anchor{&clock, believable ? std::max(wall, latest) : wall, RealMilliseconds(clock)};
     }
-    const double passed = std::max(clock.RealSeconds() - anchor->realSeconds, 0.0);
-    return anchor->unixMilliseconds + static_cast<std::int64_t>(passed * 1000);
+    return anchor->unixMilliseconds +
+           std::max<std::int64_t>(RealMilliseconds(clock) - anchor->realMilliseconds, 0);
 }
 
 }  // namespace
