@@ -304,10 +304,13 @@ TEST_F(Save, WhatTheGameTakesInIsReadBackTheSame) {
     SaveData::SetBuildEnvironment("prod");
     SaveData::SetPendingSessionEndUnixSec(INT64_MAX);
     SaveData::SetPendingSessionActiveDurationSec(0.1f + 0.2f);
+    // As many experiments as the player can enter, each of the longest name that a configuration may give.
     PersistedABEntries entries;
-    for (int index = 0; index < 3; ++index)
-        entries.data.push_back({longest(SaveFormat::MaxTextBytes) + char('a' + index), 0.7f / 3, index});
-    entries.data.back().variantId.reset();
+    for (int index = 0; index < static_cast<int>(PersistedABEntries::MaxEntries); ++index) {
+        std::string name = longest(PersistedABEntry::MaxKeyBytes);
+        name.replace(name.size() - 3, 3, fmt::format("{:03}", index));
+        entries.data.push_back({name, 0.7f / 3, index % 3 == 0 ? std::nullopt : std::optional(index)});
+    }
     SaveData::SetABEntries(entries);
     SaveData::Purchases().purchases.push_back(
         {"vusk.bramblebop.starterpack", 4.99f, "USD", longest(SaveFormat::MaxTextBytes)});
