@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include "platform/storage/resources.h"
 #include "support/archives.h"
 #include "support/engine_test.h"
@@ -48,6 +51,29 @@ protected:
         return files;
     }
 
+    /// Killed right after its `killAfter`th file operation in the levels' folder (never for 0); the
+    /// operations are listed in `trace` if one is given.
+    ProcessResult LaunchKilled(const std::string& script, int killAfter, const Path& trace = {}) {
+        const Path scriptFile = folders.Root() / "script.txt",
+                   settingsFile = folders.Root() / "settings.json";
+        Files::Replace(scriptFile, script);
+        Files::Replace(settingsFile, server.SettingsJson());
+        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+        std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
+                                           "ZB_FILE_OPS_ROOT=" + Levels().string(),
+                                           "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
+                                           // The sanitizers' library comes after the killer.
+                                           fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
+                                                       sanitizerOptions ? sanitizerOptions : "")};
+        if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
+        arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", scriptFile,
+                                           "--settings", settingsFile});
+        return Process(arguments).Wait();
+    }
+
+    static Path Levels() { return Folders::PersistentData() / "levels"; }
+    static Path Installed() { return Levels() / "prod-14" / "extracted"; }
+
     static std::string Played() {
         const Json start = Sent("level_start").back();
         return fmt::format("{} v{}, {} balls", start["level_collection_name"].get<std::string>(),
@@ -92,6 +118,36 @@ TEST_F(CollectionUpdateLaunches, AnArchiveWithoutACollectionToPlayLeavesTheInsta
     EXPECT_THAT(Launch(play), HasSubstr("prod-14 v3 was refused before: levels-3.zip is not fetched again."));
     EXPECT_EQ(server.CountRequests("levels-3.zip"), 1);
     EXPECT_EQ(Played(), "prod-14 v2, 72 balls");
+}
+
+TEST_F(CollectionUpdateLaunches, AnUpdateKilledAfterAnyFileOperationLeavesOneWholeCollectionToPlay) {
+    Publish(2, ZipOf(Collection(2, 3)));
+    Launch("wait 12");
+    const FileTree before = ReadTree(Levels());
+    // Each launch below starts a level, which costs a life.
+    const Path save = Folders::PersistentData() / "save.json";
+    const std::string player = Files::Read(save).value();
+    Publish(3, ZipOf(Collection(3, 3)));
+    const Path trace = folders.Root() / "operations.txt";
+    ASSERT_EQ(LaunchKilled("wait 12", 0, trace).exitCode, 0);
+    ASSERT_EQ(ReadTree(Installed()), Collection(3, 3));
+    const int operations = static_cast<int>(std::ranges::count(Files::Read(trace).value_or(""), '\n'));
+    ASSERT_GT(operations, 10);
+
+    const std::string play = "wait 6\n tap PlayButton\n wait 1\n tap Play\n wait 5\n";
+    for (int killAfter = 1; killAfter <= operations; ++killAfter) {
+        SCOPED_TRACE(killAfter);
+        std::filesystem::remove_all(Levels());
+        WriteTree(Levels(), before);
+        Files::Replace(save, player);
+        EXPECT_EQ(LaunchKilled("wait 12", killAfter).exitCode, 128 + SIGKILL);
+        const FileTree left = ReadTree(Installed());
+        EXPECT_TRUE(left == Collection(2, 3) || left == Collection(3, 3)) << left.size() << " files";
+        // Offline, so that what the kill left is what is played.
+        const ProcessResult relaunch = RunScript(play, R"({"storeHost": ""})");
+        EXPECT_EQ(relaunch.exitCode, 0) << relaunch.errors;
+        EXPECT_EQ(Played(), left == Collection(3, 3) ? "prod-14 v3, 73 balls" : "prod-14 v2, 72 balls");
+    }
 }
 
 }  // namespace
