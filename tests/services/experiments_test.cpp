@@ -1,3 +1,4 @@
+#include "foundation/utils/version_helper.h"
 #include "platform/storage/settings.h"
 #include "services/ab_testing/ab_helper.h"
 #include "services/ab_testing/ab_library.h"
@@ -5,6 +6,8 @@
 #include "services/analytics/analytics_offline_store.h"
 #include "services/attribution/attribution_helper.h"
 #include "services/services_test.h"
+#include "support/loopback_server.h"
+#include "support/process.h"
 
 namespace zb {
 namespace {
@@ -173,6 +176,45 @@ TEST_F(Experiments, TheFirstCampaignEnrolsThePlayerAndFetchesTheNewCollection) {
     const Json last = Recorded("attribution.jsonl").back();
     EXPECT_EQ(last["callbackParameters"]["level_index"], "8");
     EXPECT_EQ(last["partnerParameters"]["x"], "4");
+}
+
+TEST(ExperimentsOverLaunches, AVariantGivenStaysAndTheSaveKeepsItsSizeWithANameTooLongServed) {
+    TemporaryFolders folders;
+    LoopbackServer server;
+    const auto document = [](int version, const std::string& name) {
+        Json experiments = Json::array();
+        for (const std::string& each : {std::string("short"), name})
+            experiments.push_back(
+                {{"name", each},
+                 {"participationPercentage", 1},
+                 {"variants", {{{"variantId", 1}, {"ratio", 1}}, {{"variantId", 2}, {"ratio", 1}}}}});
+        return Json{{"version", version},
+                    {"defaults", {{"level_collection", "prod-14"}}},
+                    {"experiments", experiments}}
+            .dump();
+    };
+    const std::string folder = "config_v1/" + VersionHelper::GetVersion();
+    server.ServeObject(folder + "/info.json", {R"({"latestVersion": 5, "latestConfigFile": "c.json"})"});
+    server.ServeObject(folder + "/c.json", {document(5, std::string(1100, 'n'))});
+    Files::Replace(Folders::PersistentData() / "config_v1" / "config.json", document(4, "other"));
+    Files::Replace(Folders::PersistentData() / "save.json",
+                   R"({"session_id": 10, "ab_entries": {"data": [)"
+                   R"({"key": "short", "participationDraw": 0.75, "variantId": 2},)"
+                   R"({"key": "other", "participationDraw": 0.25, "variantId": 1}]}})");
+
+    std::vector<std::uintmax_t> sizes;
+    for (int launch = 0; launch < 4; ++launch) {
+        const ProcessResult result = RunScript("wait 8", server.SettingsJson());
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_THAT(result.errors, testing::HasSubstr("[RemoteConfig] Failed to deserialize config: "));
+        EXPECT_THAT(result.errors, testing::HasSubstr("version=4, source=Cached"));
+        const Path save = Folders::PersistentData() / "save.json";
+        sizes.push_back(file_size(save));
+        EXPECT_EQ(ParseJson(Files::ReadText(save).value())["ab_entries"],
+                  ParseJson(R"({"data": [{"key": "short", "participationDraw": 0.75, "variantId": 2},)"
+                            R"({"key": "other", "participationDraw": 0.25, "variantId": 1}]})"));
+    }
+    EXPECT_THAT(sizes, testing::Each(sizes.front()));
 }
 
 }  // namespace
