@@ -49,8 +49,8 @@ TEST_F(Relaunch, AsksForAReviewAtLevel22Once) {
     EXPECT_THAT(Launch("expect Level 22"), Not(asks));
 }
 
-/// A launch whose device clock is 10 hours behind, from its start or from a moment on, and then one whose
-/// clock is right again.
+/// A launch whose device clock is 10 hours behind, from its start, from a moment on, or for a part of it, and
+/// then one whose clock is right.
 class ClockBehind : public Relaunch, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ClockBehind, ForALaunchNeitherGivesLivesNorTakesUnlimitedTime) {
@@ -70,8 +70,9 @@ TEST_P(ClockBehind, ForALaunchNeitherGivesLivesNorTakesUnlimitedTime) {
                 testing::AllOf(testing::Le(3595), testing::Ge(3540)));
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTheStartOrLater, ClockBehind,
-                         testing::Values("clock -36000\n wait 5", "wait 3\n clock -36000\n wait 3"));
+INSTANTIATE_TEST_SUITE_P(FromTheStartOrLaterOrForPartOfIt, ClockBehind,
+                         testing::Values("clock -36000\n wait 5", "wait 3\n clock -36000\n wait 3",
+                                         "wait 2\n clock -36000\n wait 2\n clock 36000\n wait 2"));
 
 }  // namespace
 }  // namespace zb
