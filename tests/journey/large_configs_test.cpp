@@ -77,7 +77,12 @@ TEST_P(LargeConfigs, NeitherHoldTheSplashNorCostThePlayerAnything) {
         << "the levels are looked for as usual";
     EXPECT_THAT(first, HasSubstr(GetParam().taken ? "[RemoteConfig] Updated to version 5 from remote."
                                                   : "[RemoteConfig] Failed to deserialize config: "));
+    const auto entries = [] {
+        return ParseJson(Files::ReadText(Folders::PersistentData() / "save.json").value())["ab_entries"];
+    };
+    const Json entered = entries();
     const std::string second = Launch();
+    EXPECT_EQ(entries(), entered) << "every draw and variant reads back as it was written";
     EXPECT_THAT(second,
                 HasSubstr(GetParam().taken ? "version=5, source=Cached" : "version=1, source=Bundled"));
     EXPECT_THAT(first + second, testing::Not(HasSubstr("[Save]")));
