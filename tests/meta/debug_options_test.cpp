@@ -4,6 +4,7 @@
 #include "game_loop_fixture.h"
 #include "platform/debug_panel/debug_panel.h"
 #include "platform/storage/preferences.h"
+#include "services/attribution/attribution_helper.h"
 #include "support/process.h"
 
 namespace zb {
@@ -49,6 +50,10 @@ TEST_F(DebugOptionsTest, ValuesAreClampedAndNonsenseChangesNothing) {
     for (const std::string line : {"Coin", "Coin 12x", "Coin 99999999999", "BallRadius nan", "Segment Whale",
                                    "RemoveLife 2", "Coins 5", "WinStage", "Fail"})
         EXPECT_THROW(Play("option " + line), std::runtime_error) << line;
+    for (const std::string& campaign :
+         {std::string(AttributionHelper::MaxCampaignBytes + 1, 'c'), std::string("\xC3")})
+        EXPECT_THROW(Play("option Campaign " + campaign), std::runtime_error);
+    EXPECT_EQ(SaveData::Campaign(), "");
     EXPECT_EQ(SaveData::Coins(), 1000);
     EXPECT_EQ(SaveData::LifeCount(), 5);
 }
