@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -66,6 +67,31 @@ TEST_F(Programs, GameRefusesABadStartInOneLine) {
         EXPECT_EQ(result.exitCode, start.exitCode) << result.errors;
         EXPECT_THAT(result.errors, HasSubstr(start.message));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+}
+
+TEST_F(Programs, ASaveThatLeadsNowhereOrADataFolderThatIsAFileStopsTheStartInOneLineAndIsLeftAsItIs) {
+    const Path data = Folders::PersistentData();
+    const struct {
+        std::function<void()> plant;
+        Path left;
+    } starts[] = {
+        {[&] {
+             std::filesystem::create_directories(data);
+             std::filesystem::create_symlink(folders.Root() / "gone", SaveFile());
+         },
+         SaveFile()},
+        {[&] { Files::Replace(data, "not a folder"); }, data},
+    };
+    for (const auto& start : starts) {
+        std::filesystem::remove_all(data);
+        start.plant();
+        const auto before = std::filesystem::symlink_status(start.left).type();
+        const ProcessResult result = RunScript("wait 1");
+        EXPECT_EQ(result.exitCode, 1) << result.errors;
+        EXPECT_THAT(result.errors, HasSubstr(start.left.string()));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+        EXPECT_EQ(std::filesystem::symlink_status(start.left).type(), before);
     }
 }
 

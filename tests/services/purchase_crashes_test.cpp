@@ -1,14 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/folders.h"
 #include "platform/store/sandbox_ledger.h"
-#include "support/process.h"
+#include "services/killed_launch.h"
 
 namespace zb {
 namespace {
@@ -17,16 +16,8 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Under the sanitizers a launch takes many times as long, so they try every few crash points only.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int Stride = 3;
-#else
-constexpr int Stride = 1;
-#endif
-
 constexpr int StartCoins = 1000;
 constexpr int PaidCoins = 1000;
-constexpr int KilledExitCode = 128 + SIGKILL;
 const std::string ProductId = "vusk.bramblebop.coin1";
 
 /// From the menu, one coin pack bought in the shop. Counting starts at the state line.
@@ -43,22 +34,8 @@ protected:
         std::string log;
     };
 
-    /// A launch of `playtest script` with the killer preloaded: killed after operation `killAfter` (never
-    /// for 0), counted from the start or from the script's first state line, and listed in `trace` if given.
     Run Launch(const std::string& script, int killAfter, bool fromState, const Path& trace = {}) const {
-        const Path scriptFile = folders->Root() / "script.txt";
-        Files::Replace(scriptFile, script);
-        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-        std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
-                                           "ZB_FILE_OPS_ROOT=" + folders->Root().string(),
-                                           "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
-                                           // The sanitizers' library comes after the killer.
-                                           fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
-                                                       sanitizerOptions ? sanitizerOptions : "")};
-        if (fromState) arguments.push_back("ZB_FILE_OPS_AFTER_OUTPUT=1");
-        if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
-        arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", scriptFile});
-        const ProcessResult result = Process(arguments).Wait();
+        const ProcessResult result = KilledLaunch(folders->Root(), script, killAfter, fromState, trace);
         return {result.exitCode, result.errors};
     }
 
@@ -69,9 +46,7 @@ protected:
         const Path trace = folders->Root() / "operations.txt";
         const Run run = Launch(script, 0, fromState, trace);
         EXPECT_EQ(run.exitCode, 0) << run.log;
-        std::vector<std::string> operations;
-        std::ifstream file(trace);
-        for (std::string line; std::getline(file, line);) operations.push_back(line);
+        std::vector<std::string> operations = TracedOperations(trace);
 
         const auto confirmation =
             std::ranges::find_if(operations.rbegin(), operations.rend(), [](auto& line) {
@@ -116,7 +91,7 @@ protected:
         const auto operations = OperationsThroughTheConfirmation(script, fromState);
         ASSERT_EQ(SandboxLedger::Read().size(), 1u);
 
-        for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
+        for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += KillStride) {
             SCOPED_TRACE("killed after " + operations[killAfter - 1]);
             folders.emplace();
             given();
@@ -191,7 +166,7 @@ TEST_F(PurchaseCrashes, NoAdsMissingFromTheSaveComesBackAtTheFirstLaunchWhoseSto
     ASSERT_GT(operations, 0);
     EXPECT_TRUE(Saved().at("has_no_ads"));
 
-    for (int killAfter = 1; killAfter <= operations; killAfter += Stride) {
+    for (int killAfter = 1; killAfter <= operations; killAfter += KillStride) {
         SCOPED_TRACE(fmt::format("killed after operation {}", killAfter));
         folders.emplace();
         given();

@@ -7,9 +7,18 @@
 
 namespace zb {
 
+namespace {
+
+const Path& Checked(const Path& path) {
+    Files::RefuseLinkedFolders(path);
+    return path;
+}
+
+}  // namespace
+
 FileWriter::FileWriter(Path path)
     : _path(std::move(path)),
-      _file(std::fopen(_path.c_str(), "wbxe"), [](std::FILE* file) { std::fclose(file); }) {
+      _file(std::fopen(Checked(_path).c_str(), "wbxe"), [](std::FILE* file) { std::fclose(file); }) {
     if (!_file) Fail("create");
 }
 

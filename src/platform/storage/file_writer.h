@@ -11,7 +11,8 @@ namespace zb {
 /// Writes a file that is too large to hold in memory. Failures throw std::system_error.
 class FileWriter {
 public:
-    /// Nothing may be at `path` yet.
+    /// Nothing may be at `path` yet, nor a link in place of a folder on the way to it within the writable
+    /// folders.
     explicit FileWriter(Path path);
 
     void Write(std::string_view bytes);

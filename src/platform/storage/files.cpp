@@ -167,9 +167,11 @@ std::optional<Path> OurFolderAbove(const Path& path) {
     return std::nullopt;
 }
 
-/// Inside our folders a link in place of a folder would take what we write somewhere else: it is refused
-/// before anything is made. Where the folders themselves are is the player's choice.
-void RefuseLinkedFolders(const Path& path) {
+}  // namespace
+
+// Inside our folders a link in place of a folder would take what we write somewhere else. Where the folders
+// themselves are is the player's choice.
+void Files::RefuseLinkedFolders(const Path& path) {
     const auto ours = OurFolderAbove(path);
     if (!ours) return;
     Path folder = *ours;
@@ -182,9 +184,11 @@ void RefuseLinkedFolders(const Path& path) {
     }
 }
 
+namespace {
+
 /// Makes the folders that `path` needs, none of them through a link.
 void MakeFolderFor(const Path& path) {
-    RefuseLinkedFolders(path);
+    Files::RefuseLinkedFolders(path);
     std::filesystem::create_directories(FolderOf(path));
 }
 
@@ -297,6 +301,7 @@ std::uintmax_t Files::Append(const Path& path, std::string_view bytes) {
 }
 
 void Files::MoveOver(const Path& from, const Path& to) {
+    RefuseLinkedFolders(to);
     Sync(from);
     Rename(from, to);
     Sync(FolderOf(to));
@@ -331,7 +336,8 @@ void Files::ClearTemporaries(const Path& folder) {
     for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
          !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
         // A folder at such a name is none of ours; a link goes, never what it leads to.
-        if (entry->is_directory(error) && !entry->is_symlink(error)) continue;
+        std::error_code unknown;
+        if (entry->symlink_status(unknown).type() == std::filesystem::file_type::directory) continue;
         if (IsTemporaryName(entry->path().filename().string())) ::unlink(entry->path().c_str());
     }
 }

@@ -54,6 +54,9 @@ public:
     /// size afterwards. A link of either kind, or anything else but a regular file at `path`, is refused,
     /// as Replace refuses a linked folder.
     static std::uintmax_t Append(const Path& path, std::string_view bytes);
+    /// Throws, as Replace would, if within the writable folders a link stands in place of a folder on the way
+    /// to `path`.
+    static void RefuseLinkedFolders(const Path& path);
     /// The second half of Replace, for a file that was written elsewhere on the same file system.
     static void MoveOver(const Path& from, const Path& to);
     /// Waits until a file's bytes, or a folder's entries, are on the disk.
