@@ -107,25 +107,28 @@ void SaveService::LoadOrCreate() {
     {
         _suppressDirty = true;
         const ScopeExit resume([] { _suppressDirty = false; });
-        SaveReading current;
-        try {
-            const auto text = ReadFile(SavePath());
-            if (!text) {
-                _dirty = true;
-            } else {
-                current = Parse(*text);
-                if (current.Whole()) _lastGood = std::string(ByteOrderMark) + *text;
-            }
-        } catch (const std::system_error& error) {
-            current.failure = error.what();
-        }
-        if (_dirty || current.Whole()) {
-            if (current.Whole()) *_data = std::move(current.record);
-        } else {
-            TakeBest(current);
-        }
+        Load();
     }
     Save();
+}
+
+void SaveService::Load() {
+    SaveReading current;
+    try {
+        const auto text = ReadFile(SavePath());
+        if (!text) {
+            _dirty = true;  // A new player's, written at once.
+            return;
+        }
+        current = Parse(*text);
+        if (current.Whole()) _lastGood = std::string(ByteOrderMark) + *text;
+    } catch (const std::system_error& error) {
+        current.failure = error.what();
+    }
+    if (current.Whole())
+        *_data = std::move(current.record);
+    else
+        TakeBest(current);
 }
 
 std::optional<std::string> SaveService::ReadPrevious() {

@@ -53,6 +53,8 @@ public:
 private:
     static void EnsureInitialized();
     static void LoadOrCreate();
+    /// Fills the record from the file, with nothing reported as a change.
+    static void Load();
     /// Nothing if there is no file. Throws FatalError, and writes nothing from then on, for a file that
     /// exists but can't be read for a reason other than its content.
     static std::optional<std::string> ReadFile(const Path& path);
