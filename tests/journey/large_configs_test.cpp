@@ -38,6 +38,19 @@ const std::string Player = R"({"level": 105, "coins": 5400, "has_no_ads": true, 
     "session_id": 9, "purchases": {"purchases": [
         {"productId": "no_ads", "price": 2.99, "currency": "USD", "transactionId": "order-1"}]}})";
 
+/// That player as they were, with one of `entries` experiments entered.
+void ExpectThePlayerWhole(std::initializer_list<std::size_t> entries) {
+    const Json save = ParseJson(Files::ReadText(Folders::PersistentData() / "save.json").value());
+    EXPECT_EQ(save["level"], 105);
+    EXPECT_EQ(save["coins"], 5400);
+    EXPECT_EQ(save["has_no_ads"], true);
+    EXPECT_EQ(save["user_id"], "player-1");
+    EXPECT_EQ(save["purchases"]["purchases"].size(), 1);
+    // A save that no launch has written yet has none.
+    const Json saved = save.value("ab_entries", Json::object()).value("data", Json::array());
+    EXPECT_THAT(saved.size(), testing::AnyOfArray(entries));
+}
+
 /// Two launches of the whole game against a server that offers the document, with analytics away, so that
 /// every event waits in the offline store.
 class LargeConfigs : public testing::TestWithParam<LargeConfig> {
@@ -87,13 +100,7 @@ TEST_P(LargeConfigs, NeitherHoldTheSplashNorCostThePlayerAnything) {
                 HasSubstr(GetParam().taken ? "version=5, source=Cached" : "version=1, source=Bundled"));
     EXPECT_THAT(first + second, testing::Not(HasSubstr("[Save]")));
 
-    const Json save = ParseJson(Files::ReadText(Folders::PersistentData() / "save.json").value());
-    EXPECT_EQ(save["level"], 105);
-    EXPECT_EQ(save["coins"], 5400);
-    EXPECT_EQ(save["has_no_ads"], true);
-    EXPECT_EQ(save["user_id"], "player-1");
-    EXPECT_EQ(save["purchases"]["purchases"].size(), 1);
-    EXPECT_EQ(save["ab_entries"]["data"].size(), GetParam().taken ? 256 : 0);
+    ExpectThePlayerWhole({GetParam().taken ? 256u : 0u});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,12 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LargeConfig{"AtTheBoundsVariants", Experiments(256, 256, 1), true},
                     LargeConfig{"AtTheBoundsHoldouts", Experiments(256, 256, 0), true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace zb
-
-namespace zb {
-namespace {
 
 // Under the sanitizers a launch takes many times as long, so they try every few kill points only.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -164,19 +165,6 @@ protected:
         // With the sync of its folder.
         operations.erase(std::min(events + 2, operations.end()), operations.end());
         return operations;
-    }
-
-    /// The player as they were, and every enrolment or none.
-    static void ExpectThePlayerWhole(std::initializer_list<std::size_t> entries) {
-        const Json save = ParseJson(Files::ReadText(Folders::PersistentData() / "save.json").value());
-        EXPECT_EQ(save["level"], 105);
-        EXPECT_EQ(save["coins"], 5400);
-        EXPECT_EQ(save["has_no_ads"], true);
-        EXPECT_EQ(save["user_id"], "player-1");
-        EXPECT_EQ(save["purchases"]["purchases"].size(), 1);
-        // A save that no launch has written yet has none.
-        const Json saved = save.value("ab_entries", Json::object()).value("data", Json::array());
-        EXPECT_THAT(saved.size(), testing::AnyOfArray(entries));
     }
 
     std::optional<TemporaryFolders> folders;
