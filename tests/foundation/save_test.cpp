@@ -74,7 +74,6 @@ TEST_F(Save, LoadsAnOlderOrNewerFileWithoutWritingAndKeepsItsValuesExactly) {
 
     EXPECT_EQ(SaveData::Level(), 7);
     EXPECT_EQ(SaveData::Coins(), 1000);
-    EXPECT_FALSE(SaveService::StartedFromDefaults());
     sim.RunSeconds(2);
     EXPECT_EQ(writes, 0);
 
@@ -258,7 +257,6 @@ TEST_P(WrongValue, TakesItsDefaultWhileEveryOtherValueStays) {
     EXPECT_EQ(SaveData::Level(), expected["level"]);
     EXPECT_EQ(SaveData::HasNoAds(), expected["has_no_ads"]);
     EXPECT_EQ(nlohmann::json::parse(FileBytes()), expected);
-    EXPECT_TRUE(SaveService::StartedFromDefaults()) << "in part";
     EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-1"), given.dump()) << "the file is kept";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Has(LogLevel::Warning, std::string(": ") + bad.dropped + "."));
@@ -355,7 +353,6 @@ TEST_P(UnreadableSave, IsKeptBesideEarlierCopiesAndTheGameStartsAfresh) {
     GivenFile(GetParam());
 
     EXPECT_EQ(SaveData::Coins(), 1000);
-    EXPECT_TRUE(SaveService::StartedFromDefaults());
     EXPECT_EQ(FileBytes(), DefaultFile);
     EXPECT_EQ(Files::Read(earlier), "earlier");
     EXPECT_EQ(Files::Read(SaveService::SavePath() += ".unreadable-2"), GetParam());
@@ -422,7 +419,6 @@ TEST_P(DamagedSave, TakesThePreviousCopyWholeAndNeverWritesOverIt) {
     EXPECT_EQ(SaveData::Level(), 29);
     EXPECT_EQ(SaveData::Coins(), 5000);
     EXPECT_TRUE(SaveData::HasNoAds());
-    EXPECT_TRUE(SaveService::StartedFromDefaults()) << "what the store knows is asked for";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "took the previous copy"));
     EXPECT_EQ(nlohmann::json::parse(FileBytes()), Earlier);

@@ -166,7 +166,6 @@ void SaveService::TakeBest(SaveReading& current) {
         Log::Warning("[Save] {}; starting from the defaults.", Damage(current));
     }
     _unreadableFileInPlace = true;
-    _startedFromDefaults = true;
     _dirty = true;
 }
 

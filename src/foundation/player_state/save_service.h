@@ -42,9 +42,6 @@ public:
     /// Runs `changes` so that the file gets all of them in one write or none: nothing is written while they
     /// run, not even for SaveNow, and a write that was asked for meanwhile comes as soon as they are done.
     static void ChangeTogether(const Action& changes);
-    /// The file was there but couldn't be read whole, so the record began from the previous copy, which may
-    /// lack the latest change, or from the defaults in what neither holds.
-    static bool StartedFromDefaults() { return _startedFromDefaults; }
     /// Deletes the file. The record in memory stays, and its next change writes the file again.
     static void Delete();
     /// Nothing is written from now until the process ends.
@@ -78,7 +75,6 @@ private:
     static inline bool _writingStopped = false;
     static inline bool _lastWriteFailed = false;
     static inline bool _unreadableFileInPlace = false;
-    static inline bool _startedFromDefaults = false;
     /// What the save file holds now, if this launch read it whole or wrote it.
     static inline std::optional<std::string> _lastGood;
     /// What the previous copy holds, if this launch wrote it.
