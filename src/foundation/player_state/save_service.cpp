@@ -182,10 +182,7 @@ void SaveService::HandleChange(SaveBehaviour behaviour) {
 void SaveService::Save() {
     EnsureInitialized();
     if (!_dirty || _writingStopped) return;
-    if (_changesRunning > 0) {
-        _writeHeldBack = true;
-        return;
-    }
+    if (_writes.HoldBack()) return;
     CancelFrameEndSave();
     if (!TryWrite()) return;
     _dirty = false;
@@ -202,12 +199,7 @@ void SaveService::SaveThen(Action action) {
 
 void SaveService::ChangeTogether(const Action& changes) {
     EnsureInitialized();
-    {
-        ++_changesRunning;
-        const ScopeExit done([] { --_changesRunning; });
-        changes();
-    }
-    if (_changesRunning == 0 && std::exchange(_writeHeldBack, false)) Save();
+    _writes.Around(changes, Save);
 }
 
 bool SaveService::TryWrite() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/utils/held_writes.h"
 #include "platform/core/event.h"
 #include "platform/scene/routine.h"
 #include "platform/storage/files.h"
@@ -79,8 +80,7 @@ private:
     static inline std::optional<std::string> _lastGood;
     /// What the previous copy holds, if this launch wrote it.
     static inline std::optional<std::string> _previousHolds;
-    static inline int _changesRunning = 0;
-    static inline bool _writeHeldBack = false;
+    static inline HeldWrites _writes;
     static inline RoutineHandle _frameEndRoutine;
     static inline std::vector<Action> _waitingForWrite;
     static Handle<SaveHelper> _helper;

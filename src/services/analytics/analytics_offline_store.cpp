@@ -1,6 +1,5 @@
 #include "services/analytics/analytics_offline_store.h"
 
-#include "foundation/utils/scope_exit.h"
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
@@ -90,14 +89,7 @@ void AnalyticsOfflineStore::Clear(bool write) {
     if (write) Write();
 }
 
-void AnalyticsOfflineStore::WriteTogether(const Action& changes) {
-    {
-        ++_changesRunning;
-        const ScopeExit done([] { --_changesRunning; });
-        changes();
-    }
-    if (_changesRunning == 0 && std::exchange(_writeHeldBack, false)) Write();
-}
+void AnalyticsOfflineStore::WriteTogether(const Action& changes) { _writes.Around(changes, Write); }
 
 std::vector<StoredEvent>& AnalyticsOfflineStore::Cache() {
     static std::vector<StoredEvent> cache = Load(SavePath());
@@ -124,10 +116,7 @@ std::vector<std::string> AnalyticsOfflineStore::FitToFile() {
 }
 
 void AnalyticsOfflineStore::Write() {
-    if (_changesRunning > 0) {
-        _writeHeldBack = true;
-        return;
-    }
+    if (_writes.HoldBack()) return;
     std::string file = std::string(ByteOrderMark) + "[";
     for (const std::string& text : FitToFile()) file.append(text).append(",");
     if (file.back() == ',') file.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utils/held_writes.h"
 #include "platform/core/event.h"
 #include "platform/storage/files.h"
 #include "services/analytics/analytics_parameters.h"
@@ -41,8 +42,7 @@ private:
     /// Drops the oldest events until the rest fit in the file; returns each one's text in the file.
     static std::vector<std::string> FitToFile();
 
-    static inline int _changesRunning = 0;
-    static inline bool _writeHeldBack = false;
+    static inline HeldWrites _writes;
 };
 
 }  // namespace zb
