@@ -7,6 +7,7 @@
 
 #include "foundation/player_state/save_data.h"
 #include "foundation/utils/text_utils.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/json.h"
 
 namespace zb {
@@ -163,7 +164,9 @@ struct Reader {
 
 }  // namespace
 
-bool SaveFormat::KeepsWhole(std::string_view text) { return text.size() <= MaxTextBytes && IsUtf8(text); }
+bool SaveFormat::KeepsWhole(std::string_view text) {
+    return text.size() <= MaxTextBytes && Utf8::IsValid(text);
+}
 
 std::string SaveFormat::Write(SaveData& record) {
     std::string text = Writer::Text(record);

@@ -14,7 +14,6 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/storage/folders.h"
-#include "platform/storage/json.h"
 #include "platform/storage/preferences.h"
 #include "services/ab_testing/segmentation_helper.h"
 #include "services/analytics/analytics_manager.h"
@@ -49,7 +48,7 @@ void DebugOptions::OpenMediationDebugger() { AdMediation::Current().ShowMediatio
 
 std::string DebugOptions::Campaign() { return SaveData::Campaign(); }
 void DebugOptions::SetCampaign(const std::string& campaign) {
-    if (campaign.size() > AttributionHelper::MaxCampaignBytes || !IsUtf8(campaign))
+    if (!AttributionHelper::IsCampaignName(campaign))
         throw std::invalid_argument(
             fmt::format("a campaign is UTF-8 of at most {} bytes", AttributionHelper::MaxCampaignBytes));
     SaveData::SetCampaign(campaign);

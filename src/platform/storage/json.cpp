@@ -87,15 +87,6 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-bool IsUtf8(std::string_view text) {
-    try {
-        Json(std::string(text)).dump();
-        return true;
-    } catch (const Json::type_error&) {
-        return false;
-    }
-}
-
 std::string WriteJson(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }

@@ -64,9 +64,6 @@ std::optional<Record> ParseRecord(std::string_view text) {
     return record;
 }
 
-/// Whether WriteJson keeps the text as it is.
-bool IsUtf8(std::string_view text);
-
 /// Compact unless an indent is given. Bytes that aren't UTF-8 are replaced, so this can't fail.
 std::string WriteJson(const Json& json, int indent = -1);
 

@@ -7,7 +7,7 @@
 #include "gameplay/levels/remote_collection_updater.h"
 #include "platform/ads/ad_info.h"
 #include "platform/core/log.h"
-#include "platform/storage/json.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/settings.h"
 #include "services/ab_testing/ab_helper.h"
 #include "services/ab_testing/segmentation_helper.h"
@@ -76,9 +76,13 @@ void AttributionHelper::SetABParameters() {
     }
 }
 
+bool AttributionHelper::IsCampaignName(std::string_view campaign) {
+    return campaign.size() <= MaxCampaignBytes && Utf8::IsValid(campaign);
+}
+
 void AttributionHelper::OnAttributionChanged(const std::optional<Attribution>& attribution) {
     if (!attribution || !attribution->campaign || !SaveData::Campaign().empty()) return;
-    if (attribution->campaign->size() > MaxCampaignBytes || !IsUtf8(*attribution->campaign))
+    if (!IsCampaignName(*attribution->campaign))
         return Log::Warning(
             "[Attribution] The campaign, of {} bytes, is not a name that the game can keep; "
             "it is taken as none.",

@@ -22,6 +22,8 @@ public:
     /// Campaign names are short. A far longer one is not a name, and it would go out with events and into the
     /// save for good.
     static constexpr std::size_t MaxCampaignBytes = 256;
+    /// UTF-8 of at most MaxCampaignBytes, which the save keeps as it is.
+    static bool IsCampaignName(std::string_view campaign);
 
     static std::string AppToken();
 
