@@ -1,12 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <cstdlib>
-
 #include "platform/storage/resources.h"
 #include "support/archives.h"
 #include "support/engine_test.h"
+#include "support/killed_launch.h"
 #include "support/loopback_server.h"
 #include "support/process.h"
 #include "support/recorded.h"
@@ -54,21 +52,10 @@ protected:
     /// Killed right after its `killAfter`th file operation in the levels' folder (never for 0); the
     /// operations are listed in `trace` if one is given.
     ProcessResult LaunchKilled(const std::string& script, int killAfter, const Path& trace = {}) {
-        const Path scriptFile = folders.Root() / "script.txt",
-                   settingsFile = folders.Root() / "settings.json";
-        Files::Replace(scriptFile, script);
+        const Path settingsFile = folders.Root() / "settings.json";
         Files::Replace(settingsFile, server.SettingsJson());
-        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-        std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
-                                           "ZB_FILE_OPS_ROOT=" + Levels().string(),
-                                           "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
-                                           // The sanitizers' library comes after the killer.
-                                           fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
-                                                       sanitizerOptions ? sanitizerOptions : "")};
-        if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
-        arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", scriptFile,
-                                           "--settings", settingsFile});
-        return Process(arguments).Wait();
+        return KilledLaunch(folders.Root(), script, killAfter, false, trace, {"--settings", settingsFile},
+                            Levels());
     }
 
     static Path Levels() { return Folders::PersistentData() / "levels"; }
@@ -131,7 +118,7 @@ TEST_F(CollectionUpdateLaunches, AnUpdateKilledAfterAnyFileOperationLeavesOneWho
     const Path trace = folders.Root() / "operations.txt";
     ASSERT_EQ(LaunchKilled("wait 12", 0, trace).exitCode, 0);
     ASSERT_EQ(ReadTree(Installed()), Collection(3, 3));
-    const int operations = static_cast<int>(std::ranges::count(Files::Read(trace).value_or(""), '\n'));
+    const int operations = static_cast<int>(TracedOperations(trace).size());
     ASSERT_GT(operations, 10);
 
     const std::string play = "wait 6\n tap PlayButton\n wait 1\n tap Play\n wait 5\n";
@@ -140,7 +127,7 @@ TEST_F(CollectionUpdateLaunches, AnUpdateKilledAfterAnyFileOperationLeavesOneWho
         std::filesystem::remove_all(Levels());
         WriteTree(Levels(), before);
         Files::Replace(save, player);
-        EXPECT_EQ(LaunchKilled("wait 12", killAfter).exitCode, 128 + SIGKILL);
+        EXPECT_EQ(LaunchKilled("wait 12", killAfter).exitCode, KilledExitCode);
         const FileTree left = ReadTree(Installed());
         EXPECT_TRUE(left == Collection(2, 3) || left == Collection(3, 3)) << left.size() << " files";
         // Offline, so that what the kill left is what is played.

@@ -1,10 +1,9 @@
 #include <chrono>
-#include <csignal>
-#include <fstream>
 
 #include "foundation/utils/version_helper.h"
 #include "services/analytics/analytics_offline_store.h"
 #include "services/services_test.h"
+#include "support/killed_launch.h"
 #include "support/loopback_server.h"
 #include "support/process.h"
 
@@ -112,13 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LargeConfig{"AtTheBoundsHoldouts", Experiments(256, 256, 0), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Under the sanitizers a launch takes many times as long, so they try every few kill points only.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int Stride = 3;
-#else
-constexpr int Stride = 1;
-#endif
-
 /// The real game with a cached document of many experiments, killed right after one of its file
 /// operations, then launched again over the same folders.
 class EnrolmentCrashes : public testing::Test {
@@ -126,17 +118,7 @@ protected:
     /// With the killer preloaded: killed after operation `killAfter` (never for 0), and the operations
     /// listed in `trace` if given.
     ProcessResult Launch(int killAfter, const Path& trace = {}) const {
-        const Path script = folders->Root() / "script.txt";
-        Files::Replace(script, "wait 3\n");
-        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-        std::vector<std::string> arguments{"env", std::string("LD_PRELOAD=") + ZB_FILE_OP_KILLER,
-                                           "ZB_FILE_OPS_ROOT=" + folders->Root().string(),
-                                           "ZB_FILE_OPS_KILL_AFTER=" + std::to_string(killAfter),
-                                           fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
-                                                       sanitizerOptions ? sanitizerOptions : "")};
-        if (!trace.empty()) arguments.push_back("ZB_FILE_OPS_TRACE=" + trace.string());
-        arguments.insert(arguments.end(), {Folders::Programs() / "playtest", "script", script});
-        return Process(arguments).Wait();
+        return KilledLaunch(folders->Root(), "wait 3\n", killAfter, false, trace);
     }
 
     void GivenPlayer() {
@@ -151,9 +133,7 @@ protected:
         GivenPlayer();
         const Path trace = folders->Root() / "operations.txt";
         EXPECT_EQ(Launch(0, trace).exitCode, 0);
-        std::vector<std::string> operations;
-        std::ifstream file(trace);
-        for (std::string line; std::getline(file, line);) operations.push_back(line);
+        std::vector<std::string> operations = TracedOperations(trace);
         const auto isRenameOf = [](std::string_view name) {
             return [name](const std::string& line) {
                 return line.find(" rename ") != std::string::npos && line.ends_with(name);
@@ -173,10 +153,10 @@ protected:
 TEST_F(EnrolmentCrashes, AKillAfterAnyFileOperationLeavesEveryEnrolmentOrNone) {
     const auto operations = OperationsThroughTheEnrolment();
     ASSERT_GT(operations.size(), 10);
-    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += Stride) {
+    for (int killAfter = 1; killAfter <= std::ssize(operations); killAfter += KillStride) {
         SCOPED_TRACE("killed after " + operations[killAfter - 1]);
         GivenPlayer();
-        EXPECT_THAT(Launch(killAfter).exitCode, AnyOf(128 + SIGKILL, 0));
+        EXPECT_THAT(Launch(killAfter).exitCode, AnyOf(KilledExitCode, 0));
         ExpectThePlayerWhole({0, 256});
         const auto events =
             Files::ReadText(AnalyticsOfflineStore::SavePath(), AnalyticsOfflineStore::MaxStoreBytes);

@@ -7,7 +7,7 @@
 
 #include "platform/storage/folders.h"
 #include "platform/store/sandbox_ledger.h"
-#include "services/killed_launch.h"
+#include "support/killed_launch.h"
 
 namespace zb {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/player_state/save_service.h"
 #include "platform/storage/folders.h"
-#include "services/killed_launch.h"
+#include "support/killed_launch.h"
 
 namespace zb {
 namespace {
